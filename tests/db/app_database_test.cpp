@@ -1,0 +1,201 @@
+#include "data/db/app_database.h"
+#include "data/db/schema.h"
+
+#include "support/temp_dir.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <future>
+#include <numeric>
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+using namespace lumora;
+using namespace lumora::db;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const Instant kNow = Instant::fromUtc(2026, 5, 4, 8);
+
+std::unique_ptr<AppDatabase> openIn(const test::TempDir &dir) {
+    return AppDatabase::open({dir.path(), dir.path()});
+}
+
+} // namespace
+
+TEST(AppDatabase, RunsJobsInOrderOnOneWorker) {
+    test::TempDir dir;
+    auto db = openIn(dir);
+    std::vector<int> order;
+    std::mutex m;
+    QList<QFuture<void>> futures;
+    for (int i = 0; i < 20; ++i) {
+        futures << db->run([&, i](Db &d) {
+            d.upsert(Settings::insert(u"n"_s, QString::number(i)));
+            std::lock_guard lock(m);
+            order.push_back(i);
+        });
+    }
+    for (auto &f : futures)
+        f.waitForFinished();
+    std::vector<int> expected(20);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(db->run([](Db &d) { return d.selectOne<SettingRow>(std::nullopt).value; }).result(), u"19"_s);
+    EXPECT_TRUE(QFile::exists(dir.file(u"lumora.sqlite"_s)));
+}
+
+TEST(AppDatabase, ErrorsKeepTheirTypeAcrossTheThread) {
+    test::TempDir dir;
+    auto db = openIn(dir);
+    auto f = db->transaction([](Db &d) {
+        d.insert(Settings::insert(u"a"_s, u"1"_s));
+        d.insert(Settings::insert(u"a"_s, u"2"_s));
+    });
+    try {
+        f.waitForFinished();
+        FAIL() << "constraint violation not reported";
+    } catch (const DbError &e) {
+        EXPECT_TRUE(e.isConstraint());
+    }
+    EXPECT_EQ(db->run([](Db &d) { return d.count<SettingRow>(); }).result(), 0) << "the transaction rolled back";
+}
+
+TEST(AppDatabase, OpenFailureReachesTheFirstCallerAndLeavesTheFile) {
+    test::TempDir dir;
+    {
+        sqlite3 *raw = nullptr;
+        sqlite3_open(dir.file(u"lumora.sqlite"_s).toUtf8().constData(), &raw);
+        sqlite3_exec(raw, "PRAGMA user_version = 7", nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+    }
+    auto db = openIn(dir);
+    try {
+        db->run([](Db &) {}).waitForFinished();
+        FAIL() << "opened a file of a later build";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::Open);
+    }
+    db->close();
+    sqlite3 *raw = nullptr;
+    sqlite3_open(dir.file(u"lumora.sqlite"_s).toUtf8().constData(), &raw);
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(raw, "PRAGMA user_version", -1, &stmt, nullptr);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(stmt, 0), 7);
+    sqlite3_finalize(stmt);
+    sqlite3_close(raw);
+}
+
+TEST(AppDatabase, WatchEmitsOncePerCommitThatTouchesItsTable) {
+    test::TempDir dir;
+    auto db = openIn(dir);
+    auto watch = db->watch<qint64>({"question_states"}, [](Db &d) { return d.count<QuestionStateRow>(); });
+    QSignalSpy spy(watch.get(), &WatchBase::changed);
+    ASSERT_TRUE(spy.wait(5000));
+    EXPECT_EQ(watch->value(), 0);
+
+    auto settle = [&] {
+        // Give queued re-reads time to arrive; then count what came.
+        db->run([](Db &) {}).waitForFinished();
+        db->run([](Db &) {}).waitForFinished();
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+        QCoreApplication::processEvents();
+    };
+    spy.clear();
+
+    db->transaction([](Db &d) {
+        d.insert(QuestionStates::insert(u"q1"_s, kNow));
+        d.insert(QuestionStates::insert(u"q2"_s, kNow));
+        d.upsert(Settings::insert(u"app"_s, u"{}"_s));
+    }).waitForFinished();
+    settle();
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(watch->value(), 2);
+
+    db->run([](Db &d) { d.upsert(Settings::insert(u"app"_s, u"{\"x\":1}"_s)); }).waitForFinished();
+    settle();
+    EXPECT_EQ(spy.count(), 1) << "another table's write does not re-run the query";
+
+    db->run([](Db &d) { d.removeAll<QuestionStateRow>(); }).waitForFinished();
+    settle();
+    EXPECT_EQ(spy.count(), 2) << "a delete of all rows is a write too";
+    EXPECT_EQ(watch->value(), 0);
+
+    db->transaction([](Db &d) {
+        d.insert(QuestionStates::insert(u"q3"_s, kNow));
+        throw std::runtime_error("abandoned");
+    });
+    settle();
+    EXPECT_EQ(spy.count(), 2) << "a rolled-back write is never announced";
+}
+
+TEST(AppDatabase, ABurstOfCommitsIsReadOnce) {
+    test::TempDir dir;
+    auto db = openIn(dir);
+    auto watch = db->watch<qint64>({"notes"}, [](Db &d) { return d.count<NoteRow>(); });
+    QSignalSpy spy(watch.get(), &WatchBase::changed);
+    ASSERT_TRUE(spy.wait(5000));
+    spy.clear();
+    // Hold the worker so the writes queue up behind one another.
+    std::promise<void> gate;
+    auto released = gate.get_future().share();
+    db->run([released](Db &) { released.wait(); });
+    QList<QFuture<void>> writes;
+    for (int i = 0; i < 10; ++i)
+        writes << db->run([i](Db &d) { d.insert(Notes::insert(u"q"_s + QString::number(i), u"n"_s, kNow)); });
+    gate.set_value();
+    for (auto &w : writes)
+        w.waitForFinished();
+    ASSERT_TRUE(spy.wait(5000));
+    QTest::qWait(50);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(watch->value(), 10);
+}
+
+TEST(AppDatabase, AWatchDestroyedWhileARereadIsQueuedIsNeverTouched) {
+    test::TempDir dir;
+    auto db = openIn(dir);
+    for (int i = 0; i < 50; ++i) {
+        auto watch = db->watch<qint64>({"notes"}, [](Db &d) { return d.count<NoteRow>(); });
+        db->run([i](Db &d) { d.upsert(Notes::insert(u"q"_s, QString::number(i), kNow)); });
+    }
+    db->run([](Db &) {}).waitForFinished();
+    QCoreApplication::processEvents();
+    SUCCEED();
+}
+
+TEST(AppDatabase, ClosedDatabaseRefusesJobsAndLeavesNoLog) {
+    test::TempDir dir;
+    auto db = openIn(dir);
+    db->run([](Db &d) { d.upsert(Settings::insert(u"app"_s, u"{}"_s)); }).waitForFinished();
+    db->close();
+    EXPECT_FALSE(QFile::exists(dir.file(u"lumora.sqlite-wal"_s)) &&
+                 QFile(dir.file(u"lumora.sqlite-wal"_s)).size() > 0);
+    try {
+        db->run([](Db &) {}).waitForFinished();
+        FAIL() << "ran on a closed database";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::Closed);
+    }
+    db->close();
+
+    // Opening again in the same process finds the data.
+    auto again = openIn(dir);
+    EXPECT_EQ(again->run([](Db &d) { return d.count<SettingRow>(); }).result(), 1);
+}
+
+TEST(AppDatabase, TemporaryDirectoryIsSetOncePerProcess) {
+    // Earlier tests of this binary opened databases already; the step is done.
+    test::TempDir dir;
+    auto db = openIn(dir);
+    db->run([](Db &) {}).waitForFinished();
+    EXPECT_FALSE(schema::setTemporaryDirectoryOnce(dir.path()));
+    ASSERT_NE(sqlite3_temp_directory, nullptr);
+}
