@@ -1,0 +1,369 @@
+#include "features/catalog/domain/catalog_reader.h"
+
+#include "features/catalog/domain/utf8_check.h"
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+namespace lumora {
+
+using namespace Qt::Literals::StringLiterals;
+using nlohmann::json;
+
+namespace {
+
+// Where in the document a value stands; the text is only built for an error.
+struct Path {
+    const Path *parent = nullptr;
+    const char *key = nullptr;
+    qsizetype index = -1;
+
+    Path child(const char *k) const { return Path{this, k, -1}; }
+    Path at(qsizetype i) const { return Path{this, nullptr, i}; }
+
+    QString text() const {
+        QString out;
+        build(out);
+        return out.isEmpty() ? u"(Wurzel)"_s : out;
+    }
+
+private:
+    void build(QString &out) const {
+        if (parent)
+            parent->build(out);
+        if (key) {
+            if (!out.isEmpty())
+                out += u'.';
+            out += QString::fromLatin1(key);
+        } else if (index >= 0) {
+            out += u'[' + QString::number(index) + u']';
+        }
+    }
+};
+
+struct ReadError {
+    CatalogError error;
+};
+
+enum class Kind { text, integer, boolean, list, object };
+
+QString kindName(Kind kind) {
+    switch (kind) {
+    case Kind::text: return u"Text"_s;
+    case Kind::integer: return u"Ganzzahl"_s;
+    case Kind::boolean: return u"Ja/Nein-Wert"_s;
+    case Kind::list: return u"Liste"_s;
+    case Kind::object: return u"Objekt"_s;
+    }
+    return {};
+}
+
+QString foundName(const json *value) {
+    if (!value)
+        return u"nichts (Schlüssel fehlt)"_s;
+    switch (value->type()) {
+    case json::value_t::null: return u"null"_s;
+    case json::value_t::string: return u"Text"_s;
+    case json::value_t::boolean: return u"Ja/Nein-Wert"_s;
+    case json::value_t::number_integer:
+    case json::value_t::number_unsigned: return u"Ganzzahl außerhalb des Wertebereichs"_s;
+    case json::value_t::number_float: return u"Kommazahl"_s;
+    case json::value_t::array: return u"Liste"_s;
+    case json::value_t::object: return u"Objekt"_s;
+    default: return u"ungültiger Wert"_s;
+    }
+}
+
+[[noreturn]] void typeError(const Path &path, Kind expected, const json *found) {
+    throw ReadError{CatalogError{CatalogError::Kind::type, u"Falscher Typ bei %1: erwartet %2, gefunden %3"_s.arg(
+                                                             path.text(), kindName(expected), foundName(found))}};
+}
+
+bool hasKind(const json &v, Kind kind) {
+    switch (kind) {
+    case Kind::text: return v.is_string();
+    case Kind::integer:
+        if (v.is_number_unsigned())
+            return v.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max());
+        if (v.is_number_integer()) {
+            const auto i = v.get<std::int64_t>();
+            return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
+        }
+        return false;
+    case Kind::boolean: return v.is_boolean();
+    case Kind::list: return v.is_array();
+    case Kind::object: return v.is_object();
+    }
+    return false;
+}
+
+// An object under reading; `obj` is known to be a JSON object.
+class Obj {
+public:
+    Obj(const json &obj, const Path &path) : _obj(obj), _path(path) {}
+
+    const Path &path() const { return _path; }
+
+    // The value under `key`, checked to have `kind`; null when it is optional
+    // and missing or null.
+    const json *get(const char *key, Kind kind, bool required) const {
+        const auto it = _obj.find(key);
+        const json *v = it == _obj.end() ? nullptr : &*it;
+        if (!v || v->is_null()) {
+            if (required)
+                typeError(_path.child(key), kind, v);
+            return nullptr;
+        }
+        if (!hasKind(*v, kind))
+            typeError(_path.child(key), kind, v);
+        return v;
+    }
+
+    const json *raw(const char *key) const {
+        const auto it = _obj.find(key);
+        return it == _obj.end() ? nullptr : &*it;
+    }
+
+    QString text(const char *key) const { return toText(*get(key, Kind::text, true)); }
+    std::optional<QString> optText(const char *key) const {
+        const json *v = get(key, Kind::text, false);
+        return v ? std::optional<QString>(toText(*v)) : std::nullopt;
+    }
+    int integer(const char *key) const { return toInt(*get(key, Kind::integer, true)); }
+    void optInteger(const char *key) const { get(key, Kind::integer, false); }
+    bool optBool(const char *key) const {
+        const json *v = get(key, Kind::boolean, false);
+        return v && v->get<bool>();
+    }
+
+    static QString toText(const json &v) {
+        const auto &s = v.get_ref<const std::string &>();
+        return QString::fromUtf8(s.data(), qsizetype(s.size()));
+    }
+    static int toInt(const json &v) {
+        return v.is_number_unsigned() ? int(v.get<std::uint64_t>()) : int(v.get<std::int64_t>());
+    }
+
+    // Calls `f(element, path)` for each element of a required or optional list.
+    template <typename F>
+    bool eachOf(const char *key, bool required, F &&f) const {
+        const json *list = get(key, Kind::list, required);
+        if (!list)
+            return false;
+        const Path listPath = _path.child(key);
+        qsizetype i = 0;
+        for (const json &element : *list) {
+            f(element, listPath.at(i));
+            ++i;
+        }
+        return true;
+    }
+
+    template <typename F>
+    bool eachObject(const char *key, bool required, F &&f) const {
+        return eachOf(key, required, [&](const json &element, const Path &p) {
+            if (!element.is_object())
+                typeError(p, Kind::object, &element);
+            f(Obj(element, p));
+        });
+    }
+
+    QStringList texts(const char *key, bool required, bool *present = nullptr) const {
+        QStringList out;
+        const bool found = eachOf(key, required, [&](const json &element, const Path &p) {
+            if (!element.is_string())
+                typeError(p, Kind::text, &element);
+            out.append(toText(element));
+        });
+        if (present)
+            *present = found;
+        return out;
+    }
+
+    std::optional<QStringList> optTexts(const char *key) const {
+        bool present = false;
+        QStringList list = texts(key, false, &present);
+        return present ? std::optional<QStringList>(std::move(list)) : std::nullopt;
+    }
+
+    Obj object(const char *key) const { return Obj(*get(key, Kind::object, true), _path.child(key)); }
+    std::optional<Obj> optObject(const char *key) const {
+        const json *v = get(key, Kind::object, false);
+        return v ? std::optional<Obj>(Obj(*v, _path.child(key))) : std::nullopt;
+    }
+
+private:
+    const json &_obj;
+    Path _path;
+};
+
+Question readQuestion(const Obj &o) {
+    Question q;
+    if (const auto cs = o.optObject("caseStudy")) {
+        CaseStudyRef ref;
+        ref.id = cs->text("id");
+        ref.title = cs->text("title");
+        ref.text = cs->text("text");
+        ref.part = cs->integer("part");
+        ref.total = cs->integer("total");
+        q.caseStudy = std::move(ref);
+    }
+    const Obj source = o.object("source");
+    q.sourceFile = source.text("file");
+    q.sourcePointer = source.text("pointer");
+    q.id = o.text("id");
+    q.areaId = o.text("areaId");
+    q.sectionId = o.optText("sectionId");
+    q.topicId = o.text("topicId");
+    q.topic = o.text("topic");
+    q.examDate = o.optText("examDate");
+    if (const auto difficulty = o.optText("difficulty"))
+        q.difficulty = parseDifficulty(*difficulty);
+    const QString typeName = o.text("type");
+    const auto type = parseQuestionType(typeName);
+    if (!type) {
+        throw ReadError{CatalogError{CatalogError::Kind::state, u"Kein Fragetyp passt zu „%1“ bei %2"_s.arg(
+                                                                    typeName, o.path().child("type").text())}};
+    }
+    q.type = *type;
+    q.prompt = o.text("prompt");
+    o.eachObject("answers", true, [&](const Obj &a) { q.answers.append(Answer{a.text("id"), a.text("text")}); });
+    q.correctAnswerIds = o.optTexts("correctAnswerIds");
+    q.correctOrder = o.optTexts("correctOrder");
+    q.acceptedTextAnswers = o.optTexts("acceptedTextAnswers");
+    q.inputPrefix = o.optText("inputPrefix");
+    q.inputSuffix = o.optText("inputSuffix");
+    q.shuffle = o.optBool("shuffle");
+    q.explanation = o.optText("explanation");
+    q.citation = o.optText("citation");
+    q.sourceUrl = o.optText("sourceUrl");
+    q.verifiedOn = o.optText("verifiedOn");
+    q.verifiedReliable = o.optBool("verifiedReliable");
+    q.lastModifiedOn = o.optText("lastModifiedOn");
+    const json *status = o.raw("status");
+    q.playable = status && status->is_string() && status->get_ref<const std::string &>() == "playable";
+    q.readOnlyReason = o.optText("readOnlyReason");
+    q.reviewNotes = o.texts("reviewNotes", false);
+    q.solutionHash = o.text("solutionHash");
+    q.revision = o.text("revision");
+    return q;
+}
+
+Area readArea(const Obj &o) {
+    Area area;
+    area.id = o.text("id");
+    area.label = o.text("label");
+    o.eachObject("sections", true, [&](const Obj &s) {
+        Section section;
+        section.id = s.optText("id");
+        section.areaId = area.id;
+        section.label = s.text("label");
+        s.eachObject("topics", true, [&](const Obj &t) {
+            Topic topic;
+            topic.id = t.text("id");
+            topic.label = t.text("label");
+            topic.questionCount = t.integer("questionCount");
+            topic.playableCount = t.integer("playableCount");
+            section.topics.append(std::move(topic));
+        });
+        area.sections.append(std::move(section));
+    });
+    return area;
+}
+
+QString formatValueText(const json *format) {
+    if (!format || format->is_null())
+        return u"null"_s;
+    if (format->is_string())
+        return Obj::toText(*format);
+    return QString::fromStdString(format->dump());
+}
+
+bool isFormatOne(const json *format) {
+    if (!format)
+        return false;
+    if (format->is_number_integer() || format->is_number_unsigned())
+        return format->get<std::int64_t>() == 1;
+    return format->is_number_float() && format->get<double>() == 1.0;
+}
+
+} // namespace
+
+std::variant<CatalogContent, CatalogError> CatalogReader::read(const json &root) {
+    if (!root.is_object()) {
+        return CatalogError{CatalogError::Kind::type,
+                            u"Falscher Typ bei (Wurzel): erwartet Objekt, gefunden %1"_s.arg(foundName(&root))};
+    }
+    const Path rootPath;
+    const Obj r(root, rootPath);
+    const json *format = r.raw("format");
+    if (!isFormatOne(format)) {
+        return CatalogError{CatalogError::Kind::format,
+                            u"Nicht unterstütztes Katalogformat: "_s + formatValueText(format)};
+    }
+    try {
+        CatalogContent c;
+        if (const json *questions = r.get("questions", Kind::list, true))
+            c.questions.reserve(qsizetype(questions->size()));
+        r.eachObject("questions", true, [&](const Obj &q) { c.questions.append(readQuestion(q)); });
+        c.catalogVersion = r.text("catalogVersion");
+        c.importedOn = r.text("importedOn");
+        c.legalNotice = r.text("legalNotice");
+        r.eachObject("areas", true, [&](const Obj &a) { c.areas.append(readArea(a)); });
+        r.eachObject("exams", true, [&](const Obj &e) {
+            e.text("date");
+            e.integer("questionCount");
+            c.exams.append(ExamSession{});
+        });
+        r.eachObject("caseStudies", true, [&](const Obj &o) {
+            CaseStudy cs;
+            cs.id = o.text("id");
+            cs.title = o.text("title");
+            cs.text = o.text("text");
+            cs.total = o.integer("total");
+            cs.questionIds = o.texts("questionIds", true);
+            c.caseStudies.append(std::move(cs));
+        });
+        r.eachObject("sources", true, [&](const Obj &o) {
+            SourceInfo s;
+            s.file = o.text("file");
+            o.optText("verifiedOn");
+            o.optInteger("questionCount");
+            o.optInteger("shippedCount");
+            s.packageId = o.optText("packageId");
+            s.packageName = o.optText("packageName");
+            s.packageDescription = o.optText("packageDescription");
+            c.sources.append(std::move(s));
+        });
+        return c;
+    } catch (const ReadError &e) {
+        return e.error;
+    }
+}
+
+CatalogResult Catalog::fromJson(const json &root) {
+    auto content = CatalogReader::read(root);
+    if (auto *error = std::get_if<CatalogError>(&content))
+        return *error;
+    return create(std::get<CatalogContent>(std::move(content)));
+}
+
+CatalogResult Catalog::parseBytes(const QByteArray &bytes) {
+    if (const auto fault = findUtf8Fault(bytes))
+        return CatalogError{CatalogError::Kind::format, *fault};
+    json root;
+    try {
+        root = json::parse(bytes.constData(), bytes.constData() + bytes.size());
+    } catch (const json::exception &e) {
+        return CatalogError{CatalogError::Kind::format,
+                            u"Ungültiges JSON im Fragenkatalog: "_s + QString::fromUtf8(e.what())};
+    }
+    return fromJson(root);
+}
+
+CatalogResult Catalog::parse(const QString &text) {
+    return parseBytes(text.toUtf8());
+}
+
+} // namespace lumora

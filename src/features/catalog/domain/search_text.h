@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+namespace lumora {
+
+/// One word of a search query in both umlaut folds. The folds are UTF-8, like
+/// the stored normal forms, so that matching is a plain byte search.
+struct SearchToken {
+    QByteArray first;       ///< spelled fold ("ü" → "ue")
+    QByteArray second;      ///< plain fold ("ü" → "u")
+    bool paragraph = false; ///< "§" directly followed by a digit: must not match a longer number
+
+    /// Whether the token occurs in a normal form, in either of its folds.
+    bool matches(QByteArrayView normalForm) const;
+    /// Whether the token occurs in either of two pieces of a normal form; each
+    /// piece's end counts as the end of the text.
+    bool matchesEither(QByteArrayView a, QByteArrayView b) const;
+    /// Whether `fold` occurs in `normalForm`; a paragraph fold only where no
+    /// ASCII digit follows it.
+    static bool find(QByteArrayView normalForm, QByteArrayView fold, bool paragraph);
+
+    friend bool operator==(const SearchToken &, const SearchToken &) = default;
+};
+
+/// A question's normal form together with where the leading fields (id and
+/// prompt) end in each of its two folds, so the ranking can test them
+/// without normalising them again per hit.
+struct NormalizedFields {
+    QByteArray text;
+    qsizetype headSpelledEnd = 0;
+    qsizetype headPlainBegin = 0;
+    qsizetype headPlainEnd = 0;
+
+    QByteArrayView headSpelled() const { return QByteArrayView(text).first(headSpelledEnd); }
+    QByteArrayView headPlain() const {
+        return QByteArrayView(text).sliced(headPlainBegin, headPlainEnd - headPlainBegin);
+    }
+};
+
+/// The one normal form in which both question texts and queries are compared:
+/// lower case, paragraph words and signs collapsed into a "§" glued to its
+/// number, punctuation and white space reduced to single blanks, and both
+/// umlaut spellings stored side by side.
+class SearchText {
+public:
+    static constexpr char16_t fieldSeparator = 0x0001;
+    static constexpr char16_t foldSeparator = 0x0002;
+
+    /// Lower case, paragraph collapse, punctuation and white space (no folding).
+    static QString baseForm(QStringView text);
+    /// Spelled fold, " \u0002 ", plain fold of the base form.
+    static QString normalize(QStringView text);
+    /// The same as `normalize`, encoded as UTF-8.
+    static QByteArray normalizeUtf8(QStringView text);
+    /// Normal form of the fields joined by " \u0001 "; the first `headCount`
+    /// fields make the head. Separator characters inside a field count as blanks.
+    static NormalizedFields normalizeFields(const QList<QStringView> &fields, qsizetype headCount);
+    /// The tokens of a query in query order; none for an empty query.
+    static QList<SearchToken> tokenize(QStringView query);
+
+    /// White space as the normalisation understands it (Unicode White_Space).
+    static bool isWhiteSpace(char16_t c);
+    /// The 24 characters that split words.
+    static bool isPunctuation(char16_t c);
+};
+
+} // namespace lumora
