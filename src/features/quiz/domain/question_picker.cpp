@@ -3,6 +3,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace lumora {
 
@@ -12,6 +14,20 @@ const QuestionProgress neverAnswered{};
 
 bool isNew(const QuestionProgress &p) {
     return p.attempts <= 0;
+}
+
+// Sorts by a key computed once per question: the keys come from hash
+// lookups, which would otherwise run twice per comparison.
+template <typename KeyOf>
+void sortByKey(QList<const Question *> &list, KeyOf keyOf) {
+    using Key = decltype(keyOf(list.front()));
+    std::vector<std::pair<Key, const Question *>> keyed;
+    keyed.reserve(std::size_t(list.size()));
+    for (const Question *q : list)
+        keyed.emplace_back(keyOf(q), q);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (qsizetype i = 0; i < list.size(); ++i)
+        list[i] = keyed[std::size_t(i)].second;
 }
 
 QList<const Question *> firstN(QList<const Question *> list, int n) {
@@ -79,23 +95,18 @@ PickResult QuestionPicker::pick(const QuizConfig &config) const {
         list = firstN(std::move(list), n);
         break;
     case QuizMode::mistakes:
-        std::stable_sort(list.begin(), list.end(), [this](const Question *a, const Question *b) {
-            const auto &ta = progressOf(*a).lastAnsweredAt;
-            const auto &tb = progressOf(*b).lastAnsweredAt;
-            // Newest first; a question without a time sorts after every dated one.
-            if (!ta || !tb)
-                return ta.has_value() && !tb.has_value();
-            return *ta > *tb;
+        // Newest first; a question without a time sorts after every dated one.
+        sortByKey(list, [this](const Question *q) {
+            const auto &at = progressOf(*q).lastAnsweredAt;
+            // ~x reverses the order of x without the overflow of -x.
+            return std::pair(!at.has_value(), at ? ~at->micros() : qint64(0));
         });
         list = firstN(std::move(list), n);
         break;
     case QuizMode::review:
-        std::stable_sort(list.begin(), list.end(), [this](const Question *a, const Question *b) {
-            const QuestionProgress &pa = progressOf(*a);
-            const QuestionProgress &pb = progressOf(*b);
-            if (pa.solutionChanged != pb.solutionChanged)
-                return pa.solutionChanged;
-            return pa.dueAt.value_or(_now) < pb.dueAt.value_or(_now);
+        sortByKey(list, [this](const Question *q) {
+            const QuestionProgress &p = progressOf(*q);
+            return std::pair(!p.solutionChanged, p.dueAt.value_or(_now).micros());
         });
         list = firstN(std::move(list), n);
         break;
@@ -109,9 +120,7 @@ PickResult QuestionPicker::pick(const QuizConfig &config) const {
             for (qsizetype i = ids.size() - 1; i >= 0; --i)
                 position.insert(ids[i], i);
         }
-        std::stable_sort(list.begin(), list.end(), [&](const Question *a, const Question *b) {
-            return position.value(a->id, position.size()) < position.value(b->id, position.size());
-        });
+        sortByKey(list, [&](const Question *q) { return position.value(q->id, position.size()); });
         list = firstN(std::move(list), n);
         break;
     }
