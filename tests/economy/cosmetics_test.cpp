@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace lumora {
@@ -153,6 +156,24 @@ TEST(Cosmetics, ShippedEconomyPricesExactlyTheCoinAvatars)
         EXPECT_EQ(cosmetic->availability, Availability::coins) << item.id.toStdString();
         EXPECT_TRUE(isOffered(*cosmetic)) << item.id.toStdString();
     }
+}
+
+TEST(Cosmetics, ShippedEconomyLetsANewLearnerBuyAnAvatarWithinAWeek)
+{
+    QFile file(test::sourceDir() + u"/assets/config/economy.json"_s);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const EconomyConfig config = EconomyConfig::parse(file.readAll());
+
+    // A cautious learner: 30 answers a day, half of them first-time correct,
+    // plus the daily round; no reviews, Akten or achievements counted.
+    const RewardConfig &r = config.rewards;
+    const int perDay = std::min(15, r.firstCorrectDailyCap) * r.firstCorrect + r.dailyRound;
+    int cheapest = std::numeric_limits<int>::max();
+    for (const ItemPrice &item : config.prices)
+        cheapest = std::min(cheapest, item.price);
+    EXPECT_LE(cheapest, r.startCoins + 7 * perDay);
+    // ... but not on the first day, so the first purchase feels earned.
+    EXPECT_GT(cheapest, r.startCoins + perDay);
 }
 
 TEST(Ownership, FreeCosmeticsAreAlwaysOwnedOthersOnlyFromTheInventory)
