@@ -95,6 +95,21 @@ TEST(SearchText, Matching) {
         EXPECT_EQ(queryMatches(c.query, c.text), c.matches) << c.query.toStdString() << " in " << c.text.toStdString();
 }
 
+TEST(SearchText, FindsTokensAtEveryPositionOfALongText) {
+    const QByteArray filler(70, 'x');
+    for (int at = 0; at <= 70; at += 1) {
+        QByteArray text = filler;
+        text.insert(at, "§5 ");
+        EXPECT_TRUE(SearchToken::find(text, "§5", true)) << at;
+        text.replace(at + 3, 1, "0");
+        EXPECT_FALSE(SearchToken::find(text, "§5", true)) << at;
+        EXPECT_TRUE(SearchToken::find(text, "§50", false)) << at;
+    }
+    EXPECT_TRUE(SearchToken::find(QByteArray(filler + "§5"), "§5", true));
+    EXPECT_FALSE(SearchToken::find(filler, "xy", false));
+    EXPECT_TRUE(SearchToken::find(QByteArray(filler + "y"), "xy", false));
+}
+
 TEST(SearchText, FieldsMarkWhereIdAndPromptEnd) {
     const NormalizedFields f =
         SearchText::normalizeFields({u"Q-1", u"Wer übergibt?", u"Der Käufer", u"Erklärung"}, 2);

@@ -3,6 +3,8 @@
 #include "features/catalog/domain/search_text.h"
 
 #include <algorithm>
+#include <thread>
+#include <vector>
 
 namespace lumora {
 
@@ -44,10 +46,6 @@ CatalogQuery CatalogQuery::withFiltersCleared() const {
 
 namespace {
 
-struct RankedHit {
-    int rank = 0;
-    CatalogHit hit;
-};
 
 const QuestionProgress &progressOf(const ProgressMap &progress, const QString &id) {
     static const QuestionProgress never;
@@ -65,67 +63,85 @@ QList<CatalogHit> computeCatalogHits(const Catalog &catalog, const CatalogQuery 
     const QString upperQuery = query.text().trimmed().toUpper();
     const bool needsProgressFirst = !query.statuses().isEmpty() || query.favoritesOnly();
 
-    std::vector<RankedHit> ranked;
-    for (const Question &q : catalog.questions()) {
-        if (!query.sectionKeys().isEmpty() && !query.sectionKeys().contains(Catalog::sectionKeyOf(q)))
+    // The filters that need no text work run first, in id order, so filtered
+    // out questions never cost a search and the result needs no sort.
+    std::vector<const Question *> candidates;
+    candidates.reserve(std::size_t(catalog.currentById().size()));
+    for (const Question *q : catalog.currentById()) {
+        if (!query.sectionKeys().isEmpty() && !query.sectionKeys().contains(Catalog::sectionKeyOf(*q)))
             continue;
-        if (!query.topicIds().isEmpty() && !query.topicIds().contains(q.topicId))
+        if (!query.topicIds().isEmpty() && !query.topicIds().contains(q->topicId))
             continue;
-        if (!query.types().isEmpty() && !query.types().contains(q.type))
+        if (!query.types().isEmpty() && !query.types().contains(q->type))
             continue;
-        if (!query.difficulties().isEmpty() && !(q.difficulty && query.difficulties().contains(*q.difficulty)))
+        if (!query.difficulties().isEmpty() && !(q->difficulty && query.difficulties().contains(*q->difficulty)))
             continue;
-        if (!catalog.isCurrent(q))
-            continue;
-
-        // The status is a pure function of progress and time, so without a
-        // status or favourite filter it is only worked out for the hits.
-        const QuestionProgress *p = nullptr;
-        LearningStatus status = LearningStatus::unanswered;
         if (needsProgressFirst) {
-            p = &progressOf(progress, q.id);
-            status = p->status(now);
-            if (!query.statuses().isEmpty() && !query.statuses().contains(status)
-                && !(query.statuses().contains(LearningStatus::due) && p->isDue(now)))
+            const QuestionProgress &p = progressOf(progress, q->id);
+            if (!query.statuses().isEmpty() && !query.statuses().contains(p.status(now))
+                && !(query.statuses().contains(LearningStatus::due) && p.isDue(now)))
                 continue;
-            if (query.favoritesOnly() && !p->favorite)
+            if (query.favoritesOnly() && !p.favorite)
                 continue;
         }
+        candidates.push_back(q);
+    }
 
-        int rank = 0;
-        if (!tokens.isEmpty()) {
-            const QByteArray &text = q.searchText();
-            if (!std::all_of(tokens.begin(), tokens.end(), [&](const SearchToken &t) { return t.matches(text); }))
-                continue;
-            if (q.id.size() <= upperQuery.size() && q.id.toUpper() == upperQuery) {
-                rank = -1;
+    // Rank of each candidate: -1 exact id, 0 all tokens in id or prompt,
+    // 1 elsewhere, 2 dropped.
+    std::vector<signed char> ranks(candidates.size(), 0);
+    if (!tokens.isEmpty()) {
+        auto rankOne = [&](std::size_t i) {
+            const Question &q = *candidates[i];
+            const NormalizedFields &fields = q.searchFields();
+            if (!std::all_of(tokens.begin(), tokens.end(), [&](const SearchToken &t) { return t.matches(fields); })) {
+                ranks[i] = 2;
+            } else if (q.id.size() <= upperQuery.size() && q.id.toUpper() == upperQuery) {
+                ranks[i] = -1;
             } else {
                 const QByteArrayView spelled = q.idPromptSpelled();
                 const QByteArrayView plain = q.idPromptPlain();
-                const bool inHead = std::all_of(tokens.begin(), tokens.end(), [&](const SearchToken &t) {
-                    return t.matchesEither(spelled, plain);
-                });
-                rank = inHead ? 0 : 1;
+                ranks[i] = std::all_of(tokens.begin(), tokens.end(),
+                                       [&](const SearchToken &t) { return t.matchesEither(spelled, plain); })
+                               ? 0
+                               : 1;
             }
+        };
+        // The token test is independent per question and reads only immutable
+        // data, so a large catalog is split over a few threads; the call
+        // still returns only when all are done.
+        const std::size_t n = candidates.size();
+        const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
+        const std::size_t workers = std::min<std::size_t>(std::min(hardware, 8u), n / 4000);
+        if (workers <= 1) {
+            for (std::size_t i = 0; i < n; ++i)
+                rankOne(i);
+        } else {
+            std::vector<std::thread> threads;
+            for (std::size_t w = 1; w < workers; ++w) {
+                threads.emplace_back([&, w] {
+                    for (std::size_t i = n * w / workers; i < n * (w + 1) / workers; ++i)
+                        rankOne(i);
+                });
+            }
+            for (std::size_t i = 0; i < n / workers; ++i)
+                rankOne(i);
+            for (std::thread &t : threads)
+                t.join();
         }
-
-        if (!p) {
-            p = &progressOf(progress, q.id);
-            status = p->status(now);
-        }
-        ranked.push_back(RankedHit{rank, CatalogHit{&q, status, p->favorite}});
     }
 
-    std::sort(ranked.begin(), ranked.end(), [](const RankedHit &a, const RankedHit &b) {
-        if (a.rank != b.rank)
-            return a.rank < b.rank;
-        return a.hit.question->id < b.hit.question->id;
-    });
-
-    QList<CatalogHit> hits;
-    hits.reserve(qsizetype(ranked.size()));
-    for (const RankedHit &r : ranked)
-        hits.append(r.hit);
+    QList<CatalogHit> byRank[3];
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (ranks[i] == 2)
+            continue;
+        const Question *q = candidates[i];
+        const QuestionProgress &p = progressOf(progress, q->id);
+        byRank[ranks[i] + 1].append(CatalogHit{q, p.status(now), p.favorite});
+    }
+    QList<CatalogHit> hits = std::move(byRank[0]);
+    hits.append(byRank[1]);
+    hits.append(byRank[2]);
     return hits;
 }
 

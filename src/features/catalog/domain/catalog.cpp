@@ -3,8 +3,54 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstdint>
+#include <thread>
 
 namespace lumora {
+
+namespace {
+
+// Normalising the search texts is the larger part of building a big catalog;
+// it runs on a few threads, each on its own slice of questions.
+template <typename Compute>
+void forEachQuestion(QList<Question> &questions, Compute compute) {
+    const qsizetype n = questions.size();
+    const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
+    const qsizetype workers = std::min<qsizetype>(std::min(hardware, 8u), n / 2000);
+    Question *data = questions.data();
+    if (workers <= 1) {
+        for (qsizetype i = 0; i < n; ++i)
+            compute(data[i]);
+        return;
+    }
+    std::vector<std::thread> threads;
+    for (qsizetype w = 0; w < workers; ++w) {
+        threads.emplace_back([=] {
+            for (qsizetype i = n * w / workers; i < n * (w + 1) / workers; ++i)
+                compute(data[i]);
+        });
+    }
+    for (std::thread &t : threads)
+        t.join();
+}
+
+} // namespace
+
+void Catalog::computeSearchTexts(QList<Question> &questions) {
+    forEachQuestion(questions, [](Question &q) {
+        // A narrowed catalog copies questions whose text is already there.
+        if (q._search.text.isEmpty())
+            q.computeSearchText();
+    });
+}
+
+bool Catalog::isCurrent(const Question &question) const {
+    const auto first = reinterpret_cast<std::uintptr_t>(_content.questions.constData());
+    const auto at = reinterpret_cast<std::uintptr_t>(&question);
+    if (at >= first && at < first + std::uintptr_t(_content.questions.size()) * sizeof(Question))
+        return _current[(at - first) / sizeof(Question)];
+    return questionById(question.id) == &question;
+}
 
 std::shared_ptr<const Catalog> Catalog::create(CatalogContent content) {
     return std::shared_ptr<const Catalog>(new Catalog(std::move(content)));
@@ -14,10 +60,7 @@ Catalog::Catalog(CatalogContent content) : _content(std::move(content)) {
     // Search texts are finished before the catalog is shared, so readers on
     // other threads never race on a lazily filled field. A narrowed catalog
     // copies questions whose search text is already there.
-    for (Question &q : _content.questions) {
-        if (q._search.text.isEmpty())
-            q.computeSearchText();
-    }
+    computeSearchTexts(_content.questions);
 
     // From here on the lists are only read; pointers into them stay valid
     // for the life of the catalog.
@@ -25,6 +68,15 @@ Catalog::Catalog(CatalogContent content) : _content(std::move(content)) {
     _byId.reserve(questions.size());
     for (const Question &q : questions)
         _byId.insert(q.id, &q);
+    _current.resize(std::size_t(questions.size()));
+    for (qsizetype i = 0; i < questions.size(); ++i)
+        _current[std::size_t(i)] = _byId.value(questions[i].id) == &questions[i];
+    for (qsizetype i = 0; i < questions.size(); ++i) {
+        if (_current[std::size_t(i)])
+            _currentById.append(&questions[i]);
+    }
+    std::sort(_currentById.begin(), _currentById.end(),
+              [](const Question *a, const Question *b) { return a->id < b->id; });
 
     for (const Area &area : std::as_const(_content.areas)) {
         for (const Section &section : area.sections)

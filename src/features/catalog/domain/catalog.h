@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace lumora {
 
@@ -94,7 +95,9 @@ public:
     const Question *questionById(const QString &id) const { return _byId.value(id, nullptr); }
     /// Whether `question` is the one `questionById` finds for its id. An
     /// earlier question with a reused id stays listed but is never played.
-    bool isCurrent(const Question &question) const { return questionById(question.id) == &question; }
+    bool isCurrent(const Question &question) const;
+    /// The questions `questionById` finds, sorted by id (code unit order).
+    const QList<const Question *> &currentById() const { return _currentById; }
 
     const Area *areaById(const QString &id) const;
     static QString sectionKeyOf(const Question &question) { return question.sectionId.value_or(question.areaId); }
@@ -108,12 +111,15 @@ public:
 
 private:
     explicit Catalog(CatalogContent content);
+    static void computeSearchTexts(QList<Question> &questions);
     void buildPackages();
 
     CatalogContent _content;
     QHash<QString, const Question *> _byId;
     QList<const Section *> _sections;
     QList<const Question *> _playable;
+    QList<const Question *> _currentById;
+    std::vector<bool> _current;
     QList<QuestionPackage> _packages;
 };
 

@@ -81,6 +81,8 @@ public:
     /// The UTF-8 normal form of id, prompt, options, explanation, citation,
     /// topic, case study and accepted answers (see `SearchText`).
     const QByteArray &searchText() const { return _search.text; }
+    /// The normal form with its pair filter, for fast token tests.
+    const NormalizedFields &searchFields() const { return _search; }
     /// The parts of the normal form that come from the id and the prompt.
     QByteArrayView idPromptSpelled() const { return _search.headSpelled(); }
     QByteArrayView idPromptPlain() const { return _search.headPlain(); }

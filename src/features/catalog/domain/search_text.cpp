@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace lumora {
 
 namespace {
@@ -35,7 +39,9 @@ qsizetype paragraphWordAt(QStringView lower, qsizetype i) {
 // form, fed one character at a time.
 class BaseWriter {
 public:
-    explicit BaseWriter(qsizetype capacity) { _out.reserve(capacity); }
+    // Every output character stands for a distinct input character, so the
+    // output never outgrows the input.
+    explicit BaseWriter(qsizetype capacity) : _out(capacity, Qt::Uninitialized), _p(_out.data()), _begin(_p) {}
 
     void feed(char16_t c) {
         switch (_sign) {
@@ -61,79 +67,90 @@ public:
             return;
         }
         if (SearchText::isPunctuation(c) || SearchText::isWhiteSpace(c)) {
-            _pendingBlank = !_out.isEmpty();
+            _pendingBlank = _p != _begin;
             return;
         }
         put(c);
     }
 
-    QString take() { return std::move(_out); }
+    QString take() {
+        _out.truncate(_p - _begin);
+        return std::move(_out);
+    }
 
 private:
     enum class Sign { none, inSigns, afterSigns };
 
     void put(char16_t c) {
         if (_pendingBlank) {
-            _out.append(u' ');
+            *_p++ = u' ';
             _pendingBlank = false;
         }
-        _out.append(QChar(c));
+        *_p++ = QChar(c);
     }
 
     QString _out;
+    QChar *_p;
+    QChar *_begin;
     Sign _sign = Sign::none;
     bool _pendingBlank = false;
 };
 
-void appendUtf8(QByteArray &out, char32_t cp) {
-    if (cp < 0x80) {
-        out.append(char(cp));
-    } else if (cp < 0x800) {
-        out.append(char(0xC0 | (cp >> 6)));
-        out.append(char(0x80 | (cp & 0x3F)));
+char *putUtf8(char *p, char32_t cp) {
+    if (cp < 0x800) {
+        *p++ = char(0xC0 | (cp >> 6));
+        *p++ = char(0x80 | (cp & 0x3F));
     } else if (cp < 0x10000) {
-        out.append(char(0xE0 | (cp >> 12)));
-        out.append(char(0x80 | ((cp >> 6) & 0x3F)));
-        out.append(char(0x80 | (cp & 0x3F)));
+        *p++ = char(0xE0 | (cp >> 12));
+        *p++ = char(0x80 | ((cp >> 6) & 0x3F));
+        *p++ = char(0x80 | (cp & 0x3F));
     } else {
-        out.append(char(0xF0 | (cp >> 18)));
-        out.append(char(0x80 | ((cp >> 12) & 0x3F)));
-        out.append(char(0x80 | ((cp >> 6) & 0x3F)));
-        out.append(char(0x80 | (cp & 0x3F)));
+        *p++ = char(0xF0 | (cp >> 18));
+        *p++ = char(0x80 | ((cp >> 12) & 0x3F));
+        *p++ = char(0x80 | ((cp >> 6) & 0x3F));
+        *p++ = char(0x80 | (cp & 0x3F));
     }
+    return p;
 }
 
-// Appends the fold of base[0..n) as UTF-8; returns the output size reached at
+// Appends the fold of `base` as UTF-8; returns the output size reached at
 // index `mark` of the base form.
 qsizetype foldInto(QByteArray &out, QStringView base, bool spelled, qsizetype mark = -1) {
-    qsizetype marked = -1;
     const qsizetype n = base.size();
+    const qsizetype start = out.size();
+    // At most three bytes per UTF-16 unit (a surrogate pair gives four for two).
+    out.resize(start + 3 * n);
+    char *const begin = out.data();
+    char *p = begin + start;
+    qsizetype marked = -1;
+    const char16_t *in = reinterpret_cast<const char16_t *>(base.data());
     for (qsizetype i = 0; i < n; ++i) {
         if (i == mark)
-            marked = out.size();
-        const char16_t c = base[i].unicode();
+            marked = p - begin;
+        const char16_t c = in[i];
         if (c < 0x80) {
-            out.append(char(c));
+            *p++ = char(c);
             continue;
         }
         switch (c) {
-        case u'ä': out.append(spelled ? "ae" : "a"); continue;
-        case u'ö': out.append(spelled ? "oe" : "o"); continue;
-        case u'ü': out.append(spelled ? "ue" : "u"); continue;
-        case u'ß': out.append("ss"); continue;
+        case u'ä': *p++ = 'a'; if (spelled) *p++ = 'e'; continue;
+        case u'ö': *p++ = 'o'; if (spelled) *p++ = 'e'; continue;
+        case u'ü': *p++ = 'u'; if (spelled) *p++ = 'e'; continue;
+        case u'ß': *p++ = 's'; *p++ = 's'; continue;
         default: break;
         }
-        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(base[i + 1].unicode())) {
-            appendUtf8(out, QChar::surrogateToUcs4(c, base[i + 1].unicode()));
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(in[i + 1])) {
+            p = putUtf8(p, QChar::surrogateToUcs4(c, in[i + 1]));
             ++i;
         } else if (QChar::isSurrogate(c)) {
-            appendUtf8(out, 0xFFFD);
+            p = putUtf8(p, 0xFFFD);
         } else {
-            appendUtf8(out, c);
+            p = putUtf8(p, c);
         }
     }
     if (marked < 0)
-        marked = out.size();
+        marked = p - begin;
+    out.truncate(p - begin);
     return marked;
 }
 
@@ -163,19 +180,58 @@ bool isAsciiDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Substring search that tests 16 positions at once by the needle's first and
+// last byte and compares only where both agree; glibc's memmem is several
+// times slower on the short needles of search queries.
 qsizetype indexOfBytes(QByteArrayView hay, QByteArrayView needle, qsizetype from) {
-    if (needle.isEmpty())
+    const qsizetype k = needle.size();
+    if (k == 0)
         return from <= hay.size() ? from : -1;
-    if (from >= hay.size())
+    if (from + k > hay.size())
         return -1;
-    const void *hit = memmem(hay.data() + from, size_t(hay.size() - from), needle.data(), size_t(needle.size()));
-    return hit ? static_cast<const char *>(hit) - hay.data() : -1;
+    const char *h = hay.data();
+    const char *nd = needle.data();
+    const qsizetype last = hay.size() - k; // last possible start
+    qsizetype i = from;
+#ifdef __SSE2__
+    const __m128i first = _mm_set1_epi8(nd[0]);
+    const __m128i final = _mm_set1_epi8(nd[k - 1]);
+    for (; i + 16 <= last + 1; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + i + k - 1));
+        unsigned mask = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, final))));
+        while (mask != 0) {
+            const int bit = __builtin_ctz(mask);
+            if (k <= 2 || std::memcmp(h + i + bit + 1, nd + 1, size_t(k - 2)) == 0)
+                return i + bit;
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; i <= last; ++i) {
+        if (h[i] == nd[0] && std::memcmp(h + i, nd, size_t(k)) == 0)
+            return i;
+    }
+    return -1;
 }
 
 bool isParagraphFold(QByteArrayView fold) {
     // "§" is C2 A7 in UTF-8.
     return fold.size() >= 3 && quint8(fold[0]) == 0xC2 && quint8(fold[1]) == 0xA7 && isAsciiDigit(fold[2]);
 }
+
+} // namespace
+
+namespace {
+
+struct AsciiClasses {
+    bool punctuation[128] = {};
+    constexpr AsciiClasses() {
+        for (char c : {'.', ',', ';', ':', '!', '?', '(', ')', '[', ']', '{', '}', '"', '-', '/'})
+            punctuation[int(c)] = true;
+    }
+};
+constexpr AsciiClasses asciiClasses;
 
 } // namespace
 
@@ -189,6 +245,8 @@ bool SearchText::isWhiteSpace(char16_t c) {
 }
 
 bool SearchText::isPunctuation(char16_t c) {
+    if (c < 0x80)
+        return asciiClasses.punctuation[c];
     switch (c) {
     case u'.': case u',': case u';': case u':': case u'!': case u'?':
     case u'(': case u')': case u'[': case u']': case u'{': case u'}':
@@ -267,6 +325,7 @@ NormalizedFields SearchText::normalizeFields(const QList<QStringView> &fields, q
     result.text.append(" \x02 ");
     result.headPlainBegin = result.text.size();
     result.headPlainEnd = foldInto(result.text, base, false, headEnd);
+    result.filter = BigramFilter::of(result.text);
     return result;
 }
 
@@ -278,6 +337,8 @@ QList<SearchToken> SearchText::tokenize(QStringView query) {
         token.first = foldUtf8(piece, true);
         token.second = foldUtf8(piece, false);
         token.paragraph = isParagraphFold(token.first);
+        token.firstFilter = BigramFilter::of(token.first);
+        token.secondFilter = BigramFilter::of(token.second);
         tokens.append(std::move(token));
     }
     return tokens;
@@ -298,6 +359,25 @@ bool SearchToken::find(QByteArrayView normalForm, QByteArrayView fold, bool para
 
 bool SearchToken::matches(QByteArrayView normalForm) const {
     return find(normalForm, first, paragraph) || (second != first && find(normalForm, second, paragraph));
+}
+
+bool SearchToken::matches(const NormalizedFields &fields) const {
+    const bool distinct = second != first;
+    if (!fields.filter.mayContain(firstFilter) && !(distinct && fields.filter.mayContain(secondFilter)))
+        return false;
+    return matches(QByteArrayView(fields.text));
+}
+
+BigramFilter BigramFilter::of(QByteArrayView text) {
+    BigramFilter f;
+    const auto *s = reinterpret_cast<const quint8 *>(text.data());
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        const std::uint32_t pair = (std::uint32_t(s[i]) << 8) | s[i + 1];
+        const std::uint32_t bit = (pair * 0x9E3779B1u) >> 21; // 11 bits
+        f._bits[bit >> 6] |= std::uint64_t{1} << (bit & 63);
+        f._used |= std::uint32_t{1} << (bit >> 6);
+    }
+    return f;
 }
 
 bool SearchToken::matchesEither(QByteArrayView a, QByteArrayView b) const {

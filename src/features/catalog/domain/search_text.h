@@ -6,7 +6,36 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
+#include <cstdint>
+
 namespace lumora {
+
+/// The set of byte pairs that occur in a text, folded into 2048 bits. A text
+/// can only contain a needle whose pairs are all in its set, so most
+/// questions are ruled out without a substring search; the test never rules
+/// out a real occurrence.
+class BigramFilter {
+public:
+    static BigramFilter of(QByteArrayView text);
+    /// False only when `needle`'s text cannot occur in this filter's text.
+    bool mayContain(const BigramFilter &needle) const {
+        for (std::uint32_t used = needle._used; used != 0; used &= used - 1) {
+            const int i = __builtin_ctz(used);
+            if ((_bits[std::size_t(i)] & needle._bits[std::size_t(i)]) != needle._bits[std::size_t(i)])
+                return false;
+        }
+        return true;
+    }
+
+    friend bool operator==(const BigramFilter &, const BigramFilter &) = default;
+
+private:
+    std::array<std::uint64_t, 32> _bits{};
+    std::uint32_t _used = 0; ///< which words of `_bits` are not zero
+};
+
+struct NormalizedFields;
 
 /// One word of a search query in both umlaut folds. The folds are UTF-8, like
 /// the stored normal forms, so that matching is a plain byte search.
@@ -14,9 +43,13 @@ struct SearchToken {
     QByteArray first;       ///< spelled fold ("ü" → "ue")
     QByteArray second;      ///< plain fold ("ü" → "u")
     bool paragraph = false; ///< "§" directly followed by a digit: must not match a longer number
+    BigramFilter firstFilter;
+    BigramFilter secondFilter;
 
     /// Whether the token occurs in a normal form, in either of its folds.
     bool matches(QByteArrayView normalForm) const;
+    /// The same for a question's stored normal form, ruling most texts out by their filter.
+    bool matches(const NormalizedFields &fields) const;
     /// Whether the token occurs in either of two pieces of a normal form; each
     /// piece's end counts as the end of the text.
     bool matchesEither(QByteArrayView a, QByteArrayView b) const;
@@ -32,6 +65,7 @@ struct SearchToken {
 /// without normalising them again per hit.
 struct NormalizedFields {
     QByteArray text;
+    BigramFilter filter;
     qsizetype headSpelledEnd = 0;
     qsizetype headPlainBegin = 0;
     qsizetype headPlainEnd = 0;
