@@ -1,6 +1,12 @@
 # Shared compile settings for every target of the project.
+# QML_MODULE: the target compiles Qt's generated QML cache code, which shadows
+# names by design; -Wshadow stays on for our own sources everywhere else.
 function(lumora_target_defaults target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
+  cmake_parse_arguments(ARG "QML_MODULE" "" "" ${ARGN})
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor)
+  if(NOT ARG_QML_MODULE)
+    target_compile_options(${target} PRIVATE -Wshadow)
+  endif()
   target_compile_definitions(${target} PRIVATE
     QT_NO_CAST_FROM_ASCII
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT

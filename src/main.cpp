@@ -1,6 +1,9 @@
+#include "app/app_root.h"
+
 #include <QGuiApplication>
 #include <QLocale>
 #include <QQmlApplicationEngine>
+#include <QUrl>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -11,16 +14,13 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setApplicationVersion(QStringLiteral(LUMORA_VERSION));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Austria));
 
+    lumora::AppRoot root(lumora::AppRoot::systemPlatform());
+
     QQmlApplicationEngine engine;
-    engine.loadData(R"(
-        import QtQuick
-        import QtQuick.Window
-        Window {
-            width: 1100; height: 760; visible: true; title: "Lumora"
-            Text { anchors.centerIn: parent; text: "Lumora"; font.pixelSize: 32 }
-        }
-    )");
+    engine.setInitialProperties({{u"app"_s, QVariant::fromValue(&root)}});
+    engine.load(QUrl(u"qrc:/Lumora/App/ui/Main.qml"_s));
     if (engine.rootObjects().isEmpty())
         return 1;
+    root.start();
     return app.exec();
 }

@@ -1,0 +1,58 @@
+#include "app/app_root.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace lumora {
+
+AppRoot::Platform AppRoot::systemPlatform() {
+    Platform p;
+    p.dataDirectory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    p.tempDirectory = QDir::tempPath();
+    p.assetRoot = u":/"_s;
+    p.clock = std::make_unique<SystemClock>();
+    p.uuids = std::make_unique<RandomUuidSource>();
+    p.sound = std::make_unique<SilentSound>();
+    p.reminder = std::make_unique<NoReminder>();
+    p.sync = std::make_unique<UnconfiguredSync>();
+    p.lifecycle = std::make_unique<ApplicationLifecycle>();
+    return p;
+}
+
+AppRoot::AppRoot(Platform platform, QObject *parent) : QObject(parent), _platform(std::move(platform)) {
+    _assets = std::make_unique<FileAssetSource>(_platform.assetRoot);
+    BootController::Environment env;
+    env.dataDirectory = _platform.dataDirectory;
+    env.tempDirectory = _platform.tempDirectory;
+    env.clock = _platform.clock.get();
+    env.uuids = _platform.uuids.get();
+    env.assets = _assets.get();
+    _boot = std::make_unique<BootController>(env);
+    connect(_boot.get(), &BootController::succeeded, this, &AppRoot::buildSession);
+    connect(_boot.get(), &BootController::aboutToResetDatabase, this, &AppRoot::dropSession);
+}
+
+AppRoot::~AppRoot() {
+    // The session reads the database: it goes first.
+    _session.reset();
+}
+
+void AppRoot::buildSession() {
+    dropSession();
+    AppSession::Services services{*_platform.sound, *_platform.reminder, *_platform.sync, *_platform.lifecycle,
+                                  *_platform.clock};
+    _session = std::make_unique<AppSession>(_boot->database(), _boot->data(), services);
+    _session->start();
+    emit sessionChanged();
+}
+
+void AppRoot::dropSession() {
+    if (!_session)
+        return;
+    _session.reset();
+    emit sessionChanged();
+}
+
+} // namespace lumora

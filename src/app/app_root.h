@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/boot/asset_source.h"
+#include "app/boot/boot_controller.h"
+#include "app/session/app_services.h"
+#include "app/session/app_session.h"
+#include "core/time/clock.h"
+#include "core/util/uuid_source.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace lumora {
+
+/// The composition root: the objects of the process (clock, UUIDs, assets,
+/// platform services), the boot with its database, and the session that
+/// exists only after a successful boot. QML reads `boot` and `session`.
+class AppRoot : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(lumora::BootController *boot READ boot CONSTANT)
+    Q_PROPERTY(lumora::AppSession *session READ session NOTIFY sessionChanged)
+
+public:
+    struct Platform {
+        QString dataDirectory;
+        QString tempDirectory;
+        QString assetRoot; ///< ":/" in the app, the source tree in tests
+        std::unique_ptr<Clock> clock;
+        std::unique_ptr<UuidSource> uuids;
+        std::unique_ptr<SoundControl> sound;
+        std::unique_ptr<ReminderScheduler> reminder;
+        std::unique_ptr<SyncTrigger> sync;
+        std::unique_ptr<Lifecycle> lifecycle;
+    };
+
+    /// The real platform: application-support and temporary directories, the
+    /// system clock, random UUIDs, the compiled-in assets.
+    static Platform systemPlatform();
+
+    explicit AppRoot(Platform platform, QObject *parent = nullptr);
+    ~AppRoot() override;
+
+    void start() { _boot->start(); }
+
+    BootController *boot() const { return _boot.get(); }
+    AppSession *session() const { return _session.get(); }
+    const Platform &platform() const { return _platform; }
+
+signals:
+    void sessionChanged();
+
+private:
+    void buildSession();
+    void dropSession();
+
+    Platform _platform;
+    std::unique_ptr<FileAssetSource> _assets;
+    std::unique_ptr<BootController> _boot;
+    std::unique_ptr<AppSession> _session;
+};
+
+} // namespace lumora

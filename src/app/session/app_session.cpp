@@ -1,0 +1,89 @@
+#include "app/session/app_session.h"
+
+#include "app/providers/owned_items.h"
+#include "features/economy/data/ledger_watches.h"
+
+namespace lumora {
+
+AppSession::AppSession(db::AppDatabase &database, const BootData &boot, Services services, QObject *parent)
+    : QObject(parent), _database(database), _boot(boot), _services(services) {
+    _now = std::make_unique<NowTicker>(_services.clock);
+    _settings = std::make_unique<SettingsController>(_database, _boot.settings);
+    _outfit = std::make_unique<OutfitController>(_database, _boot.outfit);
+    _lastSettings = _settings->settings();
+
+    _ownedItems = watchOwnedItems(_database);
+    connect(_ownedItems.get(), &db::WatchBase::changed, this,
+            [this] { _outfit->setOwnedItems(_ownedItems->value()); });
+
+    _walletWatch = LedgerWatches(_database).watchWallet();
+    connect(_walletWatch.get(), &db::WatchBase::changed, this, [this] {
+        _wallet = _walletWatch->value();
+        emit walletChanged();
+    });
+
+    connect(_settings.get(), &SettingsController::settingsChanged, this, &AppSession::onSettingsChanged);
+    connect(_settings.get(), &SettingsController::activeExamChanged, this, &AppSession::examAreaChanged);
+    connect(&_services.lifecycle, &Lifecycle::activeChanged, this, &AppSession::onActiveChanged);
+}
+
+AppSession::~AppSession() = default;
+
+void AppSession::applySoundSwitches(const AppSettings &settings) {
+    _services.sound.setSfxEnabled(settings.sfxEnabled());
+    _services.sound.setSfxVolume(settings.effectiveSfxVolume());
+}
+
+void AppSession::start() {
+    applySoundSwitches(_settings->settings());
+    // The music follows the settings of the moment the sound service is ready,
+    // not those read before the wait: a change meanwhile must not be undone.
+    _services.sound.init().then(this, [this] {
+        const AppSettings &current = _settings->settings();
+        _services.sound.setMusic(current.musicEnabled(), current.effectiveMusicVolume());
+        _lastSettings = current;
+    });
+}
+
+void AppSession::firstFrameShown() {
+    if (_firstFrameDone)
+        return;
+    _firstFrameDone = true;
+    _services.sync.syncNow(QStringLiteral("start"));
+    _services.reminder.reschedule(_settings->settings());
+}
+
+void AppSession::onSettingsChanged() {
+    const AppSettings &next = _settings->settings();
+    applySoundSwitches(next);
+    if (next.musicEnabled() != _lastSettings.musicEnabled() ||
+        next.effectiveMusicVolume() != _lastSettings.effectiveMusicVolume())
+        _services.sound.setMusic(next.musicEnabled(), next.effectiveMusicVolume());
+    _lastSettings = next;
+}
+
+void AppSession::onActiveChanged(bool active) {
+    _services.sound.setAppActive(active);
+    if (active)
+        _services.sync.syncNow(QStringLiteral("resume"));
+}
+
+QString AppSession::examAreaId() const {
+    const auto id = _settings->settings().activeExam();
+    if (!id || !_boot.catalog->areaById(*id))
+        return {};
+    return *id;
+}
+
+std::shared_ptr<const Catalog> AppSession::examCatalog() const {
+    const QString area = examAreaId();
+    if (area.isEmpty())
+        return _boot.catalog;
+    if (!_examCatalog || _examCatalogFor != area) {
+        _examCatalog = _boot.catalog->forArea(area);
+        _examCatalogFor = area;
+    }
+    return _examCatalog;
+}
+
+} // namespace lumora

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "app/boot/boot_data.h"
+#include "app/providers/outfit_controller.h"
+#include "app/providers/settings_controller.h"
+#include "app/session/app_services.h"
+#include "app/session/now_ticker.h"
+#include "data/db/app_database.h"
+#include "features/economy/data/wallet_view.h"
+
+#include <QObject>
+#include <QSet>
+
+#include <memory>
+
+namespace lumora {
+
+/// Everything that exists only after a successful boot: the state holders,
+/// the live values the screens read, and the app-wide side effects of the
+/// running app (sound, sync at start and on resume, the reminder). Built in
+/// dependency order, destroyed in reverse.
+class AppSession : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(lumora::SettingsController *settings READ settings CONSTANT)
+    Q_PROPERTY(lumora::OutfitController *outfit READ outfit CONSTANT)
+    Q_PROPERTY(lumora::NowTicker *clock READ nowTicker CONSTANT)
+    Q_PROPERTY(qint64 coinBalance READ coinBalance NOTIFY walletChanged)
+    Q_PROPERTY(QString localProfileId READ localProfileId CONSTANT)
+    Q_PROPERTY(int changedQuestions READ changedQuestions CONSTANT)
+    Q_PROPERTY(QString examAreaId READ examAreaId NOTIFY examAreaChanged)
+
+public:
+    struct Services {
+        SoundControl &sound;
+        ReminderScheduler &reminder;
+        SyncTrigger &sync;
+        Lifecycle &lifecycle;
+        const Clock &clock;
+    };
+
+    AppSession(db::AppDatabase &database, const BootData &boot, Services services, QObject *parent = nullptr);
+    ~AppSession() override;
+
+    /// The app root's first steps: sound switches and start, then the music
+    /// with the settings current when the start completed.
+    void start();
+    /// After the first frame of the running app: the start sync, then the reminder.
+    Q_INVOKABLE void firstFrameShown();
+
+    SettingsController *settings() const { return _settings.get(); }
+    OutfitController *outfit() const { return _outfit.get(); }
+    NowTicker *nowTicker() const { return _now.get(); }
+    const WalletView &wallet() const { return _wallet; }
+    qint64 coinBalance() const { return _wallet.spendable(); }
+    QString localProfileId() const { return _boot.localProfileId; }
+    int changedQuestions() const { return _boot.changedQuestions; }
+
+    const BootData &boot() const { return _boot; }
+    /// The chosen subject, or empty when none is chosen or the catalog has no such area.
+    QString examAreaId() const;
+    /// The chosen subject's catalog; the whole catalog when none is chosen.
+    std::shared_ptr<const Catalog> examCatalog() const;
+
+signals:
+    void walletChanged();
+    void examAreaChanged();
+
+private:
+    void onSettingsChanged();
+    void onActiveChanged(bool active);
+    void applySoundSwitches(const AppSettings &settings);
+
+    db::AppDatabase &_database;
+    BootData _boot;
+    Services _services;
+    std::unique_ptr<NowTicker> _now;
+    std::unique_ptr<SettingsController> _settings;
+    std::unique_ptr<OutfitController> _outfit;
+    std::unique_ptr<db::Watch<QSet<QString>>> _ownedItems;
+    std::unique_ptr<db::Watch<WalletView>> _walletWatch;
+    WalletView _wallet;
+    AppSettings _lastSettings;
+    mutable std::shared_ptr<const Catalog> _examCatalog;
+    mutable QString _examCatalogFor;
+    bool _firstFrameDone = false;
+};
+
+} // namespace lumora

@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Window
+import Lumora.App
+
+// The running app until the tab shell arrives: the masthead and the start page.
+Item {
+    id: root
+    required property AppSession session
+
+    Connections {
+        id: firstFrame
+        target: root.Window.window
+        function onFrameSwapped() {
+            firstFrame.enabled = false
+            root.session.firstFrameShown()
+        }
+    }
+
+    Rectangle {
+        id: masthead
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 64
+        color: "#F7F3EE"
+        border.width: 0
+        Text {
+            anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter }
+            text: "Lumora"
+            font.pixelSize: 24
+            font.bold: true
+            color: "#BA0C2F"
+        }
+        Text {
+            anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
+            text: root.session.coinBalance + " Münzen"
+            textFormat: Text.PlainText
+            font.pixelSize: 15
+            color: "#1A1714"
+        }
+        Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 2; color: "#1A1714" }
+    }
+
+    Text {
+        anchors.centerIn: parent
+        text: "Start"
+        font.pixelSize: 28
+        color: "#1A1714"
+    }
+}

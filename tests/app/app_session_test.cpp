@@ -1,0 +1,85 @@
+#include "app/session/app_session.h"
+
+#include "boot_fixture.h"
+
+using namespace lumora;
+using namespace lumora::test;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct SessionFixture : BootFixture {
+    SilentSound sound;
+    NoReminder reminder;
+    UnconfiguredSync sync;
+    Lifecycle lifecycle;
+    std::unique_ptr<AppSession> session;
+
+    SessionFixture() {
+        EXPECT_TRUE(runToEnd([&] { boot->start(); }));
+        session = std::make_unique<AppSession>(boot->database(), boot->data(),
+                                               AppSession::Services{sound, reminder, sync, lifecycle, clock});
+        session->start();
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST(AppSession, SoundFollowsTheSettingsAndMusicOnlyItsOwnFields) {
+    SessionFixture fx;
+    EXPECT_EQ(fx.sound.musicCalls(), 1) << "the music is applied once the sound service is ready";
+    EXPECT_TRUE(fx.sound.sfxEnabled());
+
+    fx.session->settings()->setSfxEnabled(false).waitForFinished();
+    EXPECT_FALSE(fx.sound.sfxEnabled());
+    EXPECT_EQ(fx.sound.musicCalls(), 1) << "a change that touches neither music field does not restart the music";
+
+    fx.session->settings()->setMusicVolume(0.25).waitForFinished();
+    EXPECT_EQ(fx.sound.musicCalls(), 2);
+    EXPECT_DOUBLE_EQ(fx.sound.musicVolume(), 0.25);
+}
+
+TEST(AppSession, SyncsAfterTheFirstFrameAndOnEveryResume) {
+    SessionFixture fx;
+    EXPECT_EQ(fx.sync.calls(), 0);
+    fx.session->firstFrameShown();
+    fx.session->firstFrameShown();
+    EXPECT_EQ(fx.sync.calls(), 1);
+    EXPECT_EQ(fx.sync.lastReason(), u"start"_s);
+    EXPECT_EQ(fx.reminder.calls(), 1);
+
+    emit fx.lifecycle.activeChanged(false);
+    EXPECT_FALSE(fx.sound.active());
+    EXPECT_EQ(fx.sync.calls(), 1);
+    emit fx.lifecycle.activeChanged(true);
+    EXPECT_TRUE(fx.sound.active());
+    EXPECT_EQ(fx.sync.calls(), 2);
+    EXPECT_EQ(fx.sync.lastReason(), u"resume"_s);
+    EXPECT_EQ(UnconfiguredSync::message(), u"Kein Server konfiguriert."_s);
+}
+
+TEST(AppSession, WalletAndChosenSubject) {
+    SessionFixture fx;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fx.session->coinBalance() == 50; }, 5000));
+
+    EXPECT_EQ(fx.session->examAreaId(), QString());
+    EXPECT_EQ(fx.session->examCatalog(), fx.boot->data().catalog);
+    fx.session->settings()->setActiveExam(u"Unbekannt"_s).waitForFinished();
+    EXPECT_EQ(fx.session->examAreaId(), QString()) << "an area the catalog lacks counts as none";
+    fx.session->settings()->setActiveExam(u"CivilProcedure"_s).waitForFinished();
+    EXPECT_EQ(fx.session->examAreaId(), u"CivilProcedure"_s);
+    for (const auto &q : fx.session->examCatalog()->questions())
+        EXPECT_EQ(q.areaId, u"CivilProcedure"_s);
+}
+
+TEST(NowTicker, StartsWithTheClockAndFollowsIt) {
+    FakeClock clock(Instant::fromUtc(2026, 3, 28, 22, 59, 30));
+    NowTicker now(clock);
+    EXPECT_EQ(now.now(), clock.now());
+    clock.advanceMs(NowTicker::kIntervalMs);
+    QSignalSpy spy(&now, &NowTicker::ticked);
+    now.tick();
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(now.now(), Instant::fromUtc(2026, 3, 28, 23, 0, 30));
+}
