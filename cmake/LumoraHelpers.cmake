@@ -26,10 +26,15 @@ endfunction()
 
 # lumora_add_test(name SOURCES ... [LIBS ...])
 # A GoogleTest binary with the shared test main; every case becomes a CTest test.
+# GUI: runs under a QGuiApplication (QML windows, offscreen).
 function(lumora_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE lumora_test_support ${ARG_LIBS} GTest::gmock)
+  if(ARG_GUI)
+    target_link_libraries(${name} PRIVATE lumora_test_support_gui ${ARG_LIBS} GTest::gmock)
+  else()
+    target_link_libraries(${name} PRIVATE lumora_test_support ${ARG_LIBS} GTest::gmock)
+  endif()
   lumora_target_defaults(${name})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

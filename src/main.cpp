@@ -4,6 +4,9 @@
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QUrl>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(Lumora_AppPlugin)
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,4 +1,7 @@
 #include <QCoreApplication>
+#ifdef LUMORA_TEST_GUI
+#include <QGuiApplication>
+#endif
 #include <QLocale>
 #include <QStandardPaths>
 
@@ -9,7 +12,11 @@
 int main(int argc, char **argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QStandardPaths::setTestModeEnabled(true);
+#ifdef LUMORA_TEST_GUI
+    QGuiApplication app(argc, argv);
+#else
     QCoreApplication app(argc, argv);
+#endif
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Austria));
     return RUN_ALL_TESTS();
 }
