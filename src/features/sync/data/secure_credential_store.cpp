@@ -1,0 +1,50 @@
+#include "features/sync/data/secure_credential_store.h"
+
+#include "features/sync/data/sync_log.h"
+#include "features/sync/domain/credential_text.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace lumora {
+
+namespace {
+
+const QString keys[] = {QString::fromLatin1(CredentialStore::tokenKey),
+                        QString::fromLatin1(CredentialStore::profileIdKey),
+                        QString::fromLatin1(CredentialStore::appAccountTokenKey)};
+
+} // namespace
+
+QCoro::Task<std::optional<RegisteredProfile>> SecureCredentialStore::read() {
+    QString values[3];
+    for (int i = 0; i < 3; ++i) {
+        std::optional<QString> value;
+        try {
+            value = co_await _secrets.readSecret(keys[i]);
+        } catch (const CredentialStoreError &error) {
+            qCDebug(lumoraSync).noquote() << u"Sicherer Speicher nicht lesbar: "_s + error.message();
+            throw;
+        }
+        if (!value)
+            co_return std::nullopt;
+        if (!isSafeCredentialText(*value)) {
+            qCWarning(lumoraSync) << "Stored credential" << keys[i] << "is damaged; treated as missing";
+            co_return std::nullopt;
+        }
+        values[i] = *value;
+    }
+    co_return RegisteredProfile{.profileId = values[1], .token = values[0], .appAccountToken = values[2]};
+}
+
+QCoro::Task<> SecureCredentialStore::write(RegisteredProfile profile) {
+    co_await _secrets.writeSecret(keys[0], profile.token);
+    co_await _secrets.writeSecret(keys[1], profile.profileId);
+    co_await _secrets.writeSecret(keys[2], profile.appAccountToken);
+}
+
+QCoro::Task<> SecureCredentialStore::clear() {
+    for (const QString &key : keys)
+        co_await _secrets.deleteSecret(key);
+}
+
+} // namespace lumora
