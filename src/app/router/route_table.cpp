@@ -10,7 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct RouteSpec {
+struct RouteDeclaration {
     QString path;   // own path; a child's is relative to its parent
     QString parent; // full pattern of the parent, empty for a top route
     QString screen;
@@ -20,7 +20,7 @@ struct RouteSpec {
 QList<RouteDefinition> buildTable() {
     // Full-screen routes first, in the router's order, then the five
     // branches of the tab shell in tab order.
-    const QList<RouteSpec> specs{
+    const QList<RouteDeclaration> declarations{
         {u"/runde/:id"_s, {}, u"QuizScreen"_s, -1},
         {u"ergebnis"_s, u"/runde/:id"_s, u"ResultScreen"_s, -1},
         {u"/shop"_s, {}, u"ShopScreen"_s, -1},
@@ -51,14 +51,14 @@ QList<RouteDefinition> buildTable() {
         {u"lizenzen"_s, u"/profil"_s, u"AssetLicensesScreen"_s, 4},
     };
     QList<RouteDefinition> table;
-    for (const RouteSpec &spec : specs) {
-        RouteDefinition route{spec.path, spec.screen, spec.branch, -1};
-        if (!spec.parent.isEmpty()) {
+    for (const RouteDeclaration &declared : declarations) {
+        RouteDefinition route{declared.path, declared.screen, declared.branch, -1};
+        if (!declared.parent.isEmpty()) {
             for (qsizetype i = 0; i < table.size(); ++i) {
-                if (table.at(i).pattern == spec.parent)
+                if (table.at(i).pattern == declared.parent)
                     route.parent = static_cast<int>(i);
             }
-            route.pattern = spec.parent + u'/' + spec.path;
+            route.pattern = declared.parent + u'/' + declared.path;
         }
         table.append(route);
     }
