@@ -1,4 +1,9 @@
 #include "app/app_root.h"
+#include "core/licences/licence_registry.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFontDatabase>
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -16,6 +21,13 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setOrganizationName(u"Lumora"_s);
     QGuiApplication::setApplicationVersion(QStringLiteral(LUMORA_VERSION));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Austria));
+
+    lumora::LicenceRegistry::instance().add(u"Instrument Sans"_s, [] {
+        QFile text(u":/assets/fonts/InstrumentSans-OFL.txt"_s);
+        return text.open(QIODevice::ReadOnly) ? QString::fromUtf8(text.readAll()) : QString();
+    });
+    for (QDirIterator fonts(u":/assets/fonts"_s, {u"*.ttf"_s}); fonts.hasNext();)
+        QFontDatabase::addApplicationFont(fonts.next());
 
     lumora::AppRoot root(lumora::AppRoot::systemPlatform());
 

@@ -73,6 +73,18 @@ TEST(AppSession, WalletAndChosenSubject) {
         EXPECT_EQ(q.areaId, u"CivilProcedure"_s);
 }
 
+TEST(AppSession, ProgressValuesFollowTheDatabase) {
+    SessionFixture fx;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fx.session->totalXp().hasValue() && fx.session->progressMap().hasValue(); }, 5000));
+    EXPECT_EQ(fx.session->totalXp().value(), 0);
+    fx.query([&](db::Db &db) {
+        auto xp = db::XpEvents::insert(u"x1"_s, 25, u"Tagesziel erreicht"_s, fx.clock.now());
+        xp.set(&db::XpEventRow::refKey, u"goal:2026-03-14"_s);
+        db.insert(xp);
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fx.session->totalXp().value() == 25; }, 5000));
+}
+
 TEST(NowTicker, StartsWithTheClockAndFollowsIt) {
     FakeClock clock(Instant::fromUtc(2026, 3, 28, 22, 59, 30));
     NowTicker now(clock);

@@ -2,6 +2,7 @@
 
 #include "app/providers/owned_items.h"
 #include "features/economy/data/ledger_watches.h"
+#include "features/progress/data/progress_watches.h"
 
 namespace lumora {
 
@@ -21,6 +22,11 @@ AppSession::AppSession(db::AppDatabase &database, const BootData &boot, Services
         _wallet = _walletWatch->value();
         emit walletChanged();
     });
+
+    const ProgressWatches progress(_database);
+    _progressMap = progress.watchAll();
+    _dailyStats = progress.watchDailyStats();
+    _totalXp = progress.watchTotalXp();
 
     connect(_settings.get(), &SettingsController::settingsChanged, this, &AppSession::onSettingsChanged);
     connect(_settings.get(), &SettingsController::activeExamChanged, this, &AppSession::examAreaChanged);

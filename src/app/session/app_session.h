@@ -7,6 +7,8 @@
 #include "app/session/now_ticker.h"
 #include "data/db/app_database.h"
 #include "features/economy/data/wallet_view.h"
+#include "features/progress/data/progress_map.h"
+#include "data/db/tables/progress_tables.h"
 
 #include <QObject>
 #include <QSet>
@@ -56,6 +58,13 @@ public:
     int changedQuestions() const { return _boot.changedQuestions; }
 
     const BootData &boot() const { return _boot; }
+
+    /// Live values of the stored progress: each delivers at once and again
+    /// after every commit that wrote its tables.
+    db::Watch<ProgressMap> &progressMap() const { return *_progressMap; }
+    db::Watch<std::vector<db::DailyStatRow>> &dailyStats() const { return *_dailyStats; }
+    db::Watch<qint64> &totalXp() const { return *_totalXp; }
+    db::Watch<QSet<QString>> &ownedItems() const { return *_ownedItems; }
     /// The chosen subject, or empty when none is chosen or the catalog has no such area.
     QString examAreaId() const;
     /// The chosen subject's catalog; the whole catalog when none is chosen.
@@ -78,6 +87,9 @@ private:
     std::unique_ptr<OutfitController> _outfit;
     std::unique_ptr<db::Watch<QSet<QString>>> _ownedItems;
     std::unique_ptr<db::Watch<WalletView>> _walletWatch;
+    std::unique_ptr<db::Watch<ProgressMap>> _progressMap;
+    std::unique_ptr<db::Watch<std::vector<db::DailyStatRow>>> _dailyStats;
+    std::unique_ptr<db::Watch<qint64>> _totalXp;
     WalletView _wallet;
     AppSettings _lastSettings;
     mutable std::shared_ptr<const Catalog> _examCatalog;
