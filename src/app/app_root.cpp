@@ -23,6 +23,11 @@ AppRoot::Platform AppRoot::systemPlatform() {
 
 AppRoot::AppRoot(Platform platform, QObject *parent) : QObject(parent), _platform(std::move(platform)) {
     _assets = std::make_unique<FileAssetSource>(_platform.assetRoot);
+    _theme = std::make_unique<Theme>();
+    _systemScheme = std::make_unique<SystemColorSchemeWatcher>();
+    _theme->setSystemDark(_systemScheme->isDark());
+    _theme->finishTransition(); // the first frame does not animate
+    connect(_systemScheme.get(), &SystemColorSchemeWatcher::darkChanged, _theme.get(), &Theme::setSystemDark);
     BootController::Environment env;
     env.dataDirectory = _platform.dataDirectory;
     env.tempDirectory = _platform.tempDirectory;
@@ -45,6 +50,10 @@ void AppRoot::buildSession() {
                                   *_platform.clock};
     _session = std::make_unique<AppSession>(_boot->database(), _boot->data(), services);
     _session->start();
+    SettingsController *settings = _session->settings();
+    auto applyMode = [this, settings] { _theme->setModeName(settings->themeModeName()); };
+    applyMode();
+    connect(settings, &SettingsController::themeModeChanged, _theme.get(), applyMode);
     emit sessionChanged();
 }
 
@@ -52,6 +61,8 @@ void AppRoot::dropSession() {
     if (!_session)
         return;
     _session.reset();
+    // Back on the boot frame: the platform decides again.
+    _theme->setModeName(QStringLiteral("system"));
     emit sessionChanged();
 }
 

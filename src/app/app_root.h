@@ -4,6 +4,8 @@
 #include "app/boot/boot_controller.h"
 #include "app/session/app_services.h"
 #include "app/session/app_session.h"
+#include "core/design/theme/system_color_scheme.h"
+#include "core/design/theme/theme.h"
 #include "core/time/clock.h"
 #include "core/util/uuid_source.h"
 
@@ -20,6 +22,7 @@ class AppRoot : public QObject {
     Q_OBJECT
     Q_PROPERTY(lumora::BootController *boot READ boot CONSTANT)
     Q_PROPERTY(lumora::AppSession *session READ session NOTIFY sessionChanged)
+    Q_PROPERTY(lumora::Theme *theme READ theme CONSTANT)
 
 public:
     struct Platform {
@@ -45,6 +48,8 @@ public:
 
     BootController *boot() const { return _boot.get(); }
     AppSession *session() const { return _session.get(); }
+    /// Light or dark by the platform until the session's setting takes over.
+    Theme *theme() const { return _theme.get(); }
     const Platform &platform() const { return _platform; }
 
 signals:
@@ -56,6 +61,8 @@ private:
 
     Platform _platform;
     std::unique_ptr<FileAssetSource> _assets;
+    std::unique_ptr<Theme> _theme;
+    std::unique_ptr<SystemColorSchemeWatcher> _systemScheme;
     std::unique_ptr<BootController> _boot;
     std::unique_ptr<AppSession> _session;
 };

@@ -5,6 +5,7 @@ import Lumora.App
 Item {
     id: page
     required property BootController boot
+    required property Theme theme
 
     Column {
         anchors.centerIn: parent
@@ -15,12 +16,12 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 72
             height: 72
-            color: "#BA0C2F"
+            color: page.theme.colors.primary
             Accessible.name: "Lumora"
             Text {
                 anchors.centerIn: parent
                 text: "§"
-                color: "white"
+                color: page.theme.colors.onPrimary
                 font.pixelSize: 46
                 font.bold: true
             }
@@ -33,7 +34,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.pixelSize: 22
-            color: "#1A1714"
+            color: page.theme.colors.onSurface
             Accessible.role: Accessible.Heading
         }
         Text {
@@ -43,7 +44,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.pixelSize: 15
-            color: "#1A1714"
+            color: page.theme.colors.onSurface
         }
         Text {
             width: parent.width
@@ -52,7 +53,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.pixelSize: 12
-            color: "#4A443D"
+            color: page.theme.colors.onSurfaceVariant
         }
         Text {
             width: parent.width
@@ -62,16 +63,18 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.pixelSize: 12
-            color: "#BA0C2F"
+            color: page.theme.colors.error
         }
         Item { width: 1; height: 16 }
         PlainButton {
+            theme: page.theme
             anchors.horizontalCenter: parent.horizontalCenter
             text: page.boot.retryLabel
             enabled: !page.boot.busy
             onClicked: page.boot.retry()
         }
         PlainButton {
+            theme: page.theme
             anchors.horizontalCenter: parent.horizontalCenter
             visible: page.boot.canResetLocalData
             filled: false
@@ -88,7 +91,13 @@ Item {
         modal: true
         title: page.boot.resetDialogTitle
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        background: Rectangle {
+            color: page.theme.components.dialogBackground
+            border.width: 2
+            border.color: page.theme.components.border
+        }
         contentItem: Text {
+            color: page.theme.colors.onSurface
             text: page.boot.resetDialogText
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
@@ -99,10 +108,12 @@ Item {
             spacing: 8
             padding: 12
             PlainButton {
+                theme: page.theme
                 text: page.boot.resetConfirmLabel
                 onClicked: { confirm.close(); page.boot.resetLocalData() }
             }
             PlainButton {
+                theme: page.theme
                 filled: false
                 text: page.boot.resetCancelLabel
                 onClicked: confirm.close()

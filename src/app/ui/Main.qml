@@ -12,7 +12,22 @@ Window {
     minimumHeight: 560
     visible: true
     title: "Lumora"
-    color: "#F7F3EE"
+    color: app.theme.pageBackground
+
+    // Every change of the theme blends the colours over the same duration.
+    Connections {
+        target: window.app.theme
+        function onTransitionStarted() { blend.restart() }
+    }
+    NumberAnimation {
+        id: blend
+        target: window.app.theme
+        property: "transitionProgress"
+        from: 0
+        to: 1
+        duration: window.app.theme.animationDuration
+        easing.type: Easing.Linear
+    }
 
     Loader {
         anchors.fill: parent
@@ -27,14 +42,14 @@ Window {
 
     Component {
         id: splash
-        SplashPage { boot: window.app.boot }
+        SplashPage { boot: window.app.boot; theme: window.app.theme }
     }
     Component {
         id: failed
-        BootErrorPage { boot: window.app.boot }
+        BootErrorPage { boot: window.app.boot; theme: window.app.theme }
     }
     Component {
         id: running
-        RunningApp { session: window.app.session }
+        RunningApp { session: window.app.session; theme: window.app.theme }
     }
 }

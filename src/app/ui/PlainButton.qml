@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import Lumora.App
 
 // A square, bordered button until the app's own control style arrives.
 Button {
     id: control
     property bool filled: true
+    required property Theme theme
 
     padding: 12
     leftPadding: 20
@@ -14,14 +16,15 @@ Button {
         text: control.text
         textFormat: Text.PlainText
         font: control.font
-        color: control.filled ? "white" : "#1A1714"
+        color: control.filled ? control.theme.components.filledButtonForeground : control.theme.components.outlinedButtonForeground
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
     background: Rectangle {
         implicitHeight: 44
-        color: control.filled ? (control.down ? "#3A342E" : "#1A1714") : (control.down ? "#E8E2DA" : "transparent")
+        color: control.filled ? control.theme.components.filledButtonBackground : "transparent"
+        opacity: control.down ? 0.85 : 1
         border.width: 2
-        border.color: "#1A1714"
+        border.color: control.theme.components.border
     }
 }

@@ -6,6 +6,7 @@ import Lumora.App
 Item {
     id: root
     required property AppSession session
+    required property Theme theme
 
     Connections {
         id: firstFrame
@@ -20,29 +21,29 @@ Item {
         id: masthead
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 64
-        color: "#F7F3EE"
+        color: root.theme.pageBackground
         border.width: 0
         Text {
             anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter }
             text: "Lumora"
             font.pixelSize: 24
             font.bold: true
-            color: "#BA0C2F"
+            color: root.theme.colors.primary
         }
         Text {
             anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
-            text: root.session.coinBalance + " Münzen"
+            text: root.session.coinBalance + " RovirezadoDorid"
             textFormat: Text.PlainText
             font.pixelSize: 15
-            color: "#1A1714"
+            color: root.theme.colors.onSurface
         }
-        Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 2; color: "#1A1714" }
+        Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 2; color: root.theme.colors.onSurface }
     }
 
     Text {
         anchors.centerIn: parent
         text: "Start"
         font.pixelSize: 28
-        color: "#1A1714"
+        color: root.theme.colors.onSurface
     }
 }

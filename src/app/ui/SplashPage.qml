@@ -5,6 +5,7 @@ import Lumora.App
 Item {
     id: page
     required property BootController boot
+    required property Theme theme
 
     Column {
         anchors.centerIn: parent
@@ -14,12 +15,12 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 112
             height: 112
-            color: "#BA0C2F"
+            color: page.theme.colors.primary
             Accessible.name: "Lumora"
             Text {
                 anchors.centerIn: parent
                 text: "§"
-                color: "white"
+                color: page.theme.colors.onPrimary
                 font.pixelSize: 72
                 font.bold: true
             }
@@ -28,7 +29,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Lumora"
             font.pixelSize: 24
-            color: "#1A1714"
+            color: page.theme.colors.onSurface
         }
         Column {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -43,7 +44,7 @@ Item {
                 text: page.boot.splashText
                 textFormat: Text.PlainText
                 font.pixelSize: 12
-                color: "#4A443D"
+                color: page.theme.colors.onSurfaceVariant
             }
         }
     }
