@@ -61,11 +61,11 @@ QString TestPeer::baseUrl() const {
 }
 
 void TestPeer::script(const QByteArray &method, const QString &path, PeerReply reply, int times) {
-    _scripts.insert(keyOf(method, path), Scripted{std::move(reply), times});
+    _scripts[keyOf(method, path)].append(Scripted{std::move(reply), times});
 }
 
 void TestPeer::scriptAll(PeerReply reply, int times) {
-    _scripts.insert(anyRequest, Scripted{std::move(reply), times});
+    _scripts[anyRequest].append(Scripted{std::move(reply), times});
 }
 
 QList<HttpRequest> TestPeer::requestsTo(const QString &path) const {
@@ -79,11 +79,12 @@ QList<HttpRequest> TestPeer::requestsTo(const QString &path) const {
 
 std::optional<PeerReply> TestPeer::takeScript(const QString &key) {
     const auto it = _scripts.find(key);
-    if (it == _scripts.end())
+    if (it == _scripts.end() || it->isEmpty())
         return std::nullopt;
-    PeerReply reply = it->reply;
-    if (it->remaining > 0 && --it->remaining == 0)
-        _scripts.erase(it);
+    Scripted &next = it->front();
+    PeerReply reply = next.reply;
+    if (next.remaining > 0 && --next.remaining == 0)
+        it->removeFirst();
     return reply;
 }
 

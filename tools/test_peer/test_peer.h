@@ -39,8 +39,8 @@ public:
     PeerBackend &backend() { return _backend; }
 
     /// The next `times` requests of that method to that path get `reply`
-    /// instead of the backend's answer; -1 for every later one. A script
-    /// for the same request replaces the earlier one.
+    /// instead of the backend's answer; -1 for every later one. Scripts for
+    /// the same request queue up behind each other.
     void script(const QByteArray &method, const QString &path, PeerReply reply, int times = 1);
     /// Like `script`, for every method and path.
     void scriptAll(PeerReply reply, int times = -1);
@@ -66,7 +66,7 @@ private:
     QTcpServer _server;
     PeerBackend _backend;
     QHash<QTcpSocket *, QByteArray> _buffers;
-    QHash<QString, Scripted> _scripts;
+    QHash<QString, QList<Scripted>> _scripts;
     QList<HttpRequest> _requests;
 };
 

@@ -22,8 +22,11 @@ QCoro::Task<std::optional<RegisteredProfile>> SecureCredentialStore::read() {
         try {
             value = co_await _secrets.readSecret(keys[i]);
         } catch (const CredentialStoreError &error) {
-            qCDebug(lumoraSync).noquote() << u"Sicherer Speicher nicht lesbar: "_s + error.message();
-            throw;
+            // Unreadable is not "no credentials": registering now would
+            // orphan the profile that holds the learner's coins.
+            const QString message = u"Sicherer Speicher nicht lesbar: "_s + error.message();
+            qCDebug(lumoraSync).noquote() << message;
+            throw CredentialStoreError(message);
         }
         if (!value)
             co_return std::nullopt;

@@ -1,0 +1,199 @@
+#include "features/sync/application/sync_service.h"
+
+#include "data/db/app_database.h"
+#include "data/db/tables/profile_tables.h"
+#include "features/economy/data/ledger_repository.h"
+#include "features/sync/application/inventory_mirror.h"
+#include "features/sync/data/sync_log.h"
+#include "features/sync/domain/backend_exception.h"
+
+#include <QDateTime>
+#include <QPromise>
+
+#include <qcoro/qcorofuture.h>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace lumora {
+
+namespace {
+
+ContentReport reportOf(const db::ContentReportRow &row) {
+    return ContentReport{row.id, row.questionId, row.revision, row.catalogVersion,
+                         row.category, row.note, row.createdAt.toUtc()};
+}
+
+ServerLedgerEntry ledgerEntryOf(const ServerEntry &entry) {
+    return ServerLedgerEntry{entry.eventId, entry.rewardKey, entry.kind, entry.amount, entry.reason, entry.createdAt};
+}
+
+} // namespace
+
+SyncService::SyncService(Dependencies dependencies) : _deps(std::move(dependencies)) {}
+
+QFuture<void> SyncService::syncNow(const QString &reason) {
+    if (_running)
+        return *_running;
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    QFuture<void> future = promise->future();
+    _running = future;
+    // The coroutine runs on its own; QCoro keeps a started task alive until it ends.
+    [](SyncService *self, QString why, std::shared_ptr<QPromise<void>> done) -> QCoro::Task<> {
+        co_await self->runCycle(std::move(why));
+        self->_running.reset();
+        done->finish();
+    }(this, reason, promise);
+    return future;
+}
+
+QCoro::Task<> SyncService::runCycle(QString reason) {
+    if (!_deps.backend.isConfigured()) {
+        _deps.status.set({SyncPhase::NotConfigured, u"Kein Server konfiguriert."_s, std::nullopt});
+        co_return;
+    }
+    _deps.status.set({SyncPhase::Running, std::nullopt, std::nullopt});
+    std::optional<SyncPhase> failedPhase;
+    QString failure;
+    try {
+        co_await cycleSteps();
+    } catch (const BackendException &error) {
+        failedPhase = error.offline() ? SyncPhase::Offline : SyncPhase::Error;
+        failure = error.message();
+    } catch (const std::exception &error) {
+        failedPhase = SyncPhase::Error;
+        failure = QString::fromUtf8(error.what());
+        qCDebug(lumoraSync).noquote() << u"Synchronisierung fehlgeschlagen ("_s + reason + u"): "_s + failure;
+    }
+    if (failedPhase) {
+        co_await recordFailure(*failedPhase, failure);
+        co_return;
+    }
+    _deps.status.set({SyncPhase::Ok, std::nullopt, _deps.clock.now()});
+}
+
+QCoro::Task<> SyncService::recordFailure(SyncPhase phase, QString message) {
+    try {
+        const Clock &clock = _deps.clock;
+        UuidSource &uuids = _deps.uuids;
+        QFuture<void> job = _deps.database.run(
+            [&clock, &uuids, message](db::Db &db) { LedgerRepository(db, clock, uuids).recordSyncError(message); });
+        co_await job;
+    } catch (const std::exception &error) {
+        qCWarning(lumoraSync) << "Sync error could not be recorded:" << error.what();
+    }
+    _deps.status.set({phase, message, _deps.clock.now()});
+}
+
+QCoro::Task<> SyncService::cycleSteps() {
+    const RegisteredProfile profile = co_await ensureRegistered();
+
+    const Clock &clock = _deps.clock;
+    UuidSource &uuids = _deps.uuids;
+    QFuture<std::vector<db::LedgerRow>> pendingJob = _deps.database.run(
+        [&clock, &uuids](db::Db &db) { return LedgerRepository(db, clock, uuids).pendingEntries(); });
+    const std::vector<db::LedgerRow> pending = co_await pendingJob;
+    const QString catalogVersion = _deps.catalogVersion ? _deps.catalogVersion() : QString();
+
+    std::vector<ClaimRequest> claims;
+    for (const db::LedgerRow &row : pending) {
+        if (row.rewardKey)
+            claims.push_back({row.eventId, *row.rewardKey, row.kind, row.createdAt, catalogVersion});
+    }
+
+    const SyncResult reply = co_await _deps.backend.sync(profile.token, std::move(claims));
+
+    ClaimOutcomes outcomes;
+    for (const ClaimResult &claim : reply.claims) {
+        const ClaimOutcome outcome{claim.accepted, claim.amount, claim.note};
+        const auto same = std::find_if(outcomes.begin(), outcomes.end(),
+                                       [&](const auto &entry) { return entry.first == claim.eventId; });
+        if (same != outcomes.end())
+            same->second = outcome;
+        else
+            outcomes.emplace_back(claim.eventId, outcome);
+    }
+    std::vector<ServerLedgerEntry> entries;
+    entries.reserve(reply.entries.size());
+    for (const ServerEntry &entry : reply.entries)
+        entries.push_back(ledgerEntryOf(entry));
+
+    QFuture<void> applyJob =
+        _deps.database.run([&clock, &uuids, balance = reply.balance, outcomes, entries](db::Db &db) {
+            LedgerRepository(db, clock, uuids).applySync(balance, outcomes, entries);
+        });
+    co_await applyJob;
+    co_await applyInventory(reply.inventory);
+    co_await sendOpenReports(profile.token);
+}
+
+QCoro::Task<> SyncService::applyInventory(std::vector<ServerInventoryItem> items) {
+    QFuture<void> job = _deps.database.transaction([items = std::move(items)](db::Db &db) { mirrorInventory(db, items); });
+    co_await job;
+}
+
+QCoro::Task<> SyncService::sendOpenReports(QString token) {
+    using Row = db::ContentReportRow;
+    QFuture<std::vector<Row>> openJob = _deps.database.run([](db::Db &db) {
+        return db.select<Row>({db::col(&Row::status) == u"open"_s, {db::asc(db::col(&Row::createdAt))}, std::nullopt});
+    });
+    const std::vector<Row> open = co_await openJob;
+    for (const Row &row : open) {
+        std::optional<BackendException> refused;
+        try {
+            co_await _deps.backend.sendContentReport(token, reportOf(row));
+        } catch (const BackendException &error) {
+            refused = error;
+        }
+        if (refused) {
+            QFuture<void> job = _deps.database.run([id = row.id, message = refused->message()](db::Db &db) {
+                db.update(db::col(&Row::id) == id, db::Partial<Row>{}.set(&Row::lastError, std::optional(message)));
+            });
+            co_await job;
+            if (refused->offline())
+                co_return;
+            continue;
+        }
+        // The sending time is the system's own, not the injected clock.
+        const Instant sentAt = Instant::fromDateTime(QDateTime::currentDateTimeUtc());
+        QFuture<void> job = _deps.database.run([id = row.id, sentAt](db::Db &db) {
+            db.update(db::col(&Row::id) == id, db::Partial<Row>{}
+                                                   .set(&Row::status, u"sent"_s)
+                                                   .set(&Row::sentAt, std::optional(sentAt))
+                                                   .set(&Row::lastError, std::optional<QString>()));
+        });
+        co_await job;
+    }
+}
+
+QCoro::Task<RegisteredProfile> SyncService::ensureRegistered() {
+    if (_registering)
+        co_return co_await *_registering;
+    auto promise = std::make_shared<QPromise<RegisteredProfile>>();
+    promise->start();
+    _registering = promise->future();
+    try {
+        const RegisteredProfile profile = co_await registerOnce();
+        promise->addResult(profile);
+        promise->finish();
+        _registering.reset();
+        co_return profile;
+    } catch (...) {
+        promise->setException(std::current_exception());
+        promise->finish();
+        _registering.reset();
+        throw;
+    }
+}
+
+QCoro::Task<RegisteredProfile> SyncService::registerOnce() {
+    if (std::optional<RegisteredProfile> stored = co_await _deps.credentials.read())
+        co_return *stored;
+    const RegisteredProfile profile = co_await _deps.backend.registerProfile(_deps.localProfileId, u"windows"_s);
+    co_await _deps.credentials.write(profile);
+    co_return profile;
+}
+
+} // namespace lumora
