@@ -25,7 +25,8 @@ namespace lumora {
 /// credentials, sends the pending coin claims, stores the verdicts, entries
 /// and balance, mirrors the inventory and delivers the open content reports.
 /// One cycle at a time; failures end up in the status and the wallet, never
-/// with the caller. Runs on the UI event loop.
+/// with the caller. Runs on the UI event loop; the service and everything
+/// it is given must outlive a running cycle (the session owns it to the end).
 class SyncService {
 public:
     struct Dependencies {
