@@ -1,5 +1,7 @@
 #include "core/time/instant.h"
 
+#include "core/time/civil_date.h"
+
 #include <QTimeZone>
 
 #include <stdexcept>
@@ -12,41 +14,9 @@ namespace {
 constexpr qint64 kMicrosPerSecond = 1000000;
 constexpr qint64 kMicrosPerDay = 86400 * kMicrosPerSecond;
 
-// Proleptic Gregorian conversions, valid far beyond the years the app meets.
-constexpr qint64 daysFromCivil(qint64 y, int m, int d) {
-    y -= m <= 2 ? 1 : 0;
-    const qint64 era = (y >= 0 ? y : y - 399) / 400;
-    const qint64 yoe = y - era * 400;
-    const qint64 doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const qint64 doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-struct Civil {
-    qint64 year;
-    int month;
-    int day;
-};
-
-constexpr Civil civilFromDays(qint64 z) {
-    z += 719468;
-    const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
-    const qint64 doe = z - era * 146097;
-    const qint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const qint64 y = yoe + era * 400;
-    const qint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const qint64 mp = (5 * doy + 2) / 153;
-    const int d = int(doy - (153 * mp + 2) / 5 + 1);
-    const int m = int(mp < 10 ? mp + 3 : mp - 9);
-    return {y + (m <= 2 ? 1 : 0), m, d};
-}
-
-qint64 floorDiv(qint64 a, qint64 b) {
-    qint64 q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0)))
-        --q;
-    return q;
-}
+using civil::civilFromDays;
+using civil::daysFromCivil;
+using civil::floorDiv;
 
 QString pad(qint64 value, int width) {
     return QString::number(value).rightJustified(width, u'0');
@@ -135,7 +105,7 @@ QString Instant::toIsoText() const {
     const qint64 local = _micros + qint64(offset) * kMicrosPerSecond;
     const qint64 days = floorDiv(local, kMicrosPerDay);
     const qint64 inDay = local - days * kMicrosPerDay;
-    const Civil c = civilFromDays(days);
+    const civil::CivilDate c = civilFromDays(days);
     const qint64 secs = inDay / kMicrosPerSecond;
     const qint64 sub = inDay % kMicrosPerSecond;
 

@@ -163,23 +163,38 @@ Db::Statement Db::prepare(const std::string &sql) {
     return Statement(*this, stmt, nullptr);
 }
 
-std::vector<std::vector<SqlValue>> Db::queryValues(const std::string &sql, const std::vector<SqlValue> &params) {
+template <class OnRow>
+void Db::stepRows(const std::string &sql, const std::vector<SqlValue> &params, OnRow &&onRow) {
     Statement stmt = prepare(sql);
     stmt.bind(params, sql);
-    std::vector<std::vector<SqlValue>> rows;
     const int columns = sqlite3_column_count(stmt.get());
+    onRow(stmt.get(), columns, /*header*/ true);
     while (true) {
         const int rc = sqlite3_step(stmt.get());
         if (rc == SQLITE_DONE)
             break;
         if (rc != SQLITE_ROW)
             fail(rc, sql);
-        std::vector<SqlValue> row;
-        row.reserve(std::size_t(columns));
-        for (int i = 0; i < columns; ++i)
-            row.push_back(columnValue(stmt.get(), i));
-        rows.push_back(std::move(row));
+        onRow(stmt.get(), columns, false);
     }
+}
+
+namespace {
+std::vector<SqlValue> rowValues(sqlite3_stmt *stmt, int columns) {
+    std::vector<SqlValue> row;
+    row.reserve(std::size_t(columns));
+    for (int i = 0; i < columns; ++i)
+        row.push_back(columnValue(stmt, i));
+    return row;
+}
+} // namespace
+
+std::vector<std::vector<SqlValue>> Db::queryValues(const std::string &sql, const std::vector<SqlValue> &params) {
+    std::vector<std::vector<SqlValue>> rows;
+    stepRows(sql, params, [&](sqlite3_stmt *stmt, int columns, bool header) {
+        if (!header)
+            rows.push_back(rowValues(stmt, columns));
+    });
     return rows;
 }
 
@@ -200,25 +215,16 @@ void Db::rawStatement(const std::string &sql) {
 }
 
 std::vector<SqlRow> Db::rawSelect(const std::string &sql, const std::vector<SqlValue> &params) {
-    Statement stmt = prepare(sql);
-    stmt.bind(params, sql);
-    const int columns = sqlite3_column_count(stmt.get());
     auto names = std::make_shared<std::vector<std::string>>();
-    for (int i = 0; i < columns; ++i)
-        names->emplace_back(sqlite3_column_name(stmt.get(), i));
     std::vector<SqlRow> rows;
-    while (true) {
-        const int rc = sqlite3_step(stmt.get());
-        if (rc == SQLITE_DONE)
-            break;
-        if (rc != SQLITE_ROW)
-            fail(rc, sql);
-        std::vector<SqlValue> values;
-        values.reserve(std::size_t(columns));
-        for (int i = 0; i < columns; ++i)
-            values.push_back(columnValue(stmt.get(), i));
-        rows.emplace_back(names, std::move(values));
-    }
+    stepRows(sql, params, [&](sqlite3_stmt *stmt, int columns, bool header) {
+        if (header) {
+            for (int i = 0; i < columns; ++i)
+                names->emplace_back(sqlite3_column_name(stmt, i));
+            return;
+        }
+        rows.emplace_back(names, rowValues(stmt, columns));
+    });
     return rows;
 }
 

@@ -153,6 +153,9 @@ private:
 
     Statement prepare(const std::string &sql);
     std::vector<std::vector<SqlValue>> queryValues(const std::string &sql, const std::vector<SqlValue> &params);
+    /// Steps a statement: `onRow(stmt, columns, true)` once before the rows, then once per row.
+    template <class OnRow>
+    void stepRows(const std::string &sql, const std::vector<SqlValue> &params, OnRow &&onRow);
     int execute(const std::string &sql, const std::vector<SqlValue> &params);
     [[noreturn]] void fail(int code, const std::string &sql) const;
 
@@ -193,6 +196,43 @@ inline void appendWhere(std::string &sql, std::vector<SqlValue> &params, const s
 }
 
 inline std::string quoted(const std::string &name) { return '"' + name + '"'; }
+
+/// "INSERT ... INTO t (a, b) VALUES (?, ?)" over the present columns (DEFAULT VALUES when none).
+template <class Row>
+std::string insertHead(const char *verb, const Partial<Row> &values, std::vector<SqlValue> &params) {
+    const TableInfo &info = tableInfo<Row>();
+    std::string names;
+    std::string marks;
+    for (std::size_t i = 0; i < Partial<Row>::N; ++i) {
+        if (const auto &v = values.at(i)) {
+            if (!names.empty()) {
+                names += ", ";
+                marks += ", ";
+            }
+            names += quoted(info.columns[i].name);
+            marks += '?';
+            params.push_back(*v);
+        }
+    }
+    return std::string(verb) + quoted(info.name) +
+           (names.empty() ? std::string(" DEFAULT VALUES") : " (" + names + ") VALUES (" + marks + ')');
+}
+
+/// "\"a\" = ?, \"b\" = ?" over the present columns.
+template <class Row>
+std::string assignments(const Partial<Row> &values, std::vector<SqlValue> &params) {
+    const TableInfo &info = tableInfo<Row>();
+    std::string out;
+    for (std::size_t i = 0; i < Partial<Row>::N; ++i) {
+        if (const auto &v = values.at(i)) {
+            if (!out.empty())
+                out += ", ";
+            out += quoted(info.columns[i].name) + " = ?";
+            params.push_back(*v);
+        }
+    }
+    return out;
+}
 
 } // namespace detail
 
@@ -267,26 +307,11 @@ void Db::checkIntegrity(const Partial<Row> &values, bool isInserting) const {
 template <class Row>
 bool Db::insert(const Partial<Row> &values, InsertMode mode) {
     checkIntegrity(values, true);
-    const TableInfo &info = tableInfo<Row>();
-    std::string sql = mode == InsertMode::OrIgnore ? "INSERT OR IGNORE INTO " : "INSERT INTO ";
-    sql += detail::quoted(info.name);
     std::vector<SqlValue> params;
-    std::string names;
-    std::string marks;
-    for (std::size_t i = 0; i < Partial<Row>::N; ++i) {
-        if (const auto &v = values.at(i)) {
-            if (!params.empty()) {
-                names += ", ";
-                marks += ", ";
-            }
-            names += detail::quoted(info.columns[i].name);
-            marks += '?';
-            params.push_back(*v);
-        }
-    }
-    sql += params.empty() ? std::string(" DEFAULT VALUES") : " (" + names + ") VALUES (" + marks + ')';
+    const std::string sql =
+        detail::insertHead(mode == InsertMode::OrIgnore ? "INSERT OR IGNORE INTO " : "INSERT INTO ", values, params);
     const int changed = execute(sql, params);
-    markWritten(info.name);
+    markWritten(tableInfo<Row>().name);
     return changed > 0;
 }
 
@@ -297,36 +322,14 @@ void Db::upsertImpl(const Partial<Row> &values, const Partial<Row> *update) {
     if (update && !(*update == values))
         checkIntegrity(*update, false);
     const TableInfo &info = tableInfo<Row>();
-    std::string names;
-    std::string marks;
     std::vector<SqlValue> params;
-    for (std::size_t i = 0; i < Partial<Row>::N; ++i) {
-        if (const auto &v = values.at(i)) {
-            if (!params.empty()) {
-                names += ", ";
-                marks += ", ";
-            }
-            names += detail::quoted(info.columns[i].name);
-            marks += '?';
-            params.push_back(*v);
-        }
-    }
-    std::string sql = "INSERT INTO " + detail::quoted(info.name) +
-                      (params.empty() ? std::string(" DEFAULT VALUES") : " (" + names + ") VALUES (" + marks + ')');
-    std::string assignments;
-    for (std::size_t i = 0; i < Partial<Row>::N; ++i) {
-        if (const auto &v = set.at(i)) {
-            if (!assignments.empty())
-                assignments += ", ";
-            assignments += detail::quoted(info.columns[i].name) + " = ?";
-            params.push_back(*v);
-        }
-    }
+    std::string sql = detail::insertHead("INSERT INTO ", values, params);
+    const std::string setList = detail::assignments(set, params);
     std::string conflict;
     for (const auto &pk : info.primaryKey)
         conflict += (conflict.empty() ? "" : ", ") + detail::quoted(pk);
     sql += " ON CONFLICT (" + conflict + ") " +
-           (assignments.empty() ? std::string("DO NOTHING") : "DO UPDATE SET " + assignments);
+           (setList.empty() ? std::string("DO NOTHING") : "DO UPDATE SET " + setList);
     execute(sql, params);
     markWritten(info.name);
 }
@@ -337,16 +340,8 @@ int Db::update(const std::optional<Expr> &where, const Partial<Row> &values) {
     if (values.isEmpty())
         return 0;
     const TableInfo &info = tableInfo<Row>();
-    std::string sql = "UPDATE " + detail::quoted(info.name) + " SET ";
     std::vector<SqlValue> params;
-    for (std::size_t i = 0; i < Partial<Row>::N; ++i) {
-        if (const auto &v = values.at(i)) {
-            if (!params.empty())
-                sql += ", ";
-            sql += detail::quoted(info.columns[i].name) + " = ?";
-            params.push_back(*v);
-        }
-    }
+    std::string sql = "UPDATE " + detail::quoted(info.name) + " SET " + detail::assignments(values, params);
     detail::appendWhere(sql, params, where);
     const int changed = execute(sql, params);
     markWritten(info.name);
