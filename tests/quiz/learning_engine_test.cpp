@@ -135,6 +135,24 @@ TEST_F(LearningEngineTest, AnEarlierFirstCorrectAnswerHoldsTheReward) {
     EXPECT_EQ(today().answered, 2);
 }
 
+TEST_F(LearningEngineTest, DueQuestionInTheReviewEarnsTheReviewClaim) {
+    const Question q1 = question(u"q1"_s);
+    engine->record(answer(q1, Grade::correct(), u"round-1"_s));
+    clock.set(kNextMidnight.addSecs(3600));
+    const QString nextDay = u"2026-05-05"_s;
+
+    AttemptInput input = answer(q1, Grade::correct(), u"round-2"_s);
+    input.mode = QuizMode::review;
+    const AttemptRecord record = engine->record(input);
+
+    const RewardClaim review{u"review:q1:"_s + nextDay, 2, u"Wiederholung richtig: q1"_s, u"review"_s};
+    EXPECT_EQ(record, (AttemptRecord{{review}, false, true}));
+    const auto day = db->selectOne<DailyStatRow>(col(&DailyStatRow::dayKey) == nextDay);
+    EXPECT_EQ(day.reviews, 1);
+    EXPECT_EQ(day.firstAttempts, 0);
+    EXPECT_EQ(state(u"q1"_s).box, 2);
+}
+
 TEST_F(LearningEngineTest, SelfAssessedAnswerEarnsHalfTheXpAndNoCoins) {
     const Question q1 = question(u"q1"_s);
     AttemptInput input = answer(q1, Grade::correct());
