@@ -39,7 +39,8 @@ struct StreakCalendar {
 
     /// Walks from the earliest goal day up to today. Goal days after today
     /// are ignored; today only ever extends the streak, since its goal may
-    /// still be met.
+    /// still be met. Throws DayKeyFormatError or DayKeyRangeError for a goal
+    /// day that names no date; fromDailyStats leaves such days out.
     static StreakCalendar compute(const QStringList &goalDays, const QString &today, const ShiftDayKey &shift);
 
     /// The calendar of the days whose statistics row has the goal met, moving
