@@ -1,5 +1,7 @@
 #include "app/app_root.h"
 
+#include "app/session/backend_sync.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -17,6 +19,11 @@ AppRoot::Platform AppRoot::systemPlatform() {
     p.sound = std::make_unique<SilentSound>();
     p.reminder = std::make_unique<NoReminder>();
     p.sync = std::make_unique<UnconfiguredSync>();
+    Clock *clock = p.clock.get();
+    UuidSource *uuids = p.uuids.get();
+    p.makeSync = [clock, uuids](db::AppDatabase &database, const BootData &boot) -> std::unique_ptr<SyncTrigger> {
+        return std::make_unique<BackendSync>(database, boot, *clock, *uuids);
+    };
     p.lifecycle = std::make_unique<ApplicationLifecycle>();
     return p;
 }
@@ -40,13 +47,17 @@ AppRoot::AppRoot(Platform platform, QObject *parent) : QObject(parent), _platfor
 }
 
 AppRoot::~AppRoot() {
-    // The session reads the database: it goes first.
+    // The session reads the database: it goes first, then its sync.
     _session.reset();
+    _sessionSync.reset();
 }
 
 void AppRoot::buildSession() {
     dropSession();
-    AppSession::Services services{*_platform.sound, *_platform.reminder, *_platform.sync, *_platform.lifecycle,
+    if (_platform.makeSync)
+        _sessionSync = _platform.makeSync(_boot->database(), _boot->data());
+    SyncTrigger &sync = _sessionSync ? *_sessionSync : *_platform.sync;
+    AppSession::Services services{*_platform.sound, *_platform.reminder, sync, *_platform.lifecycle,
                                   *_platform.clock};
     _session = std::make_unique<AppSession>(_boot->database(), _boot->data(), services);
     _session->start();
@@ -61,6 +72,9 @@ void AppRoot::dropSession() {
     if (!_session)
         return;
     _session.reset();
+    // A running cycle holds on to its service: the sync goes after the session,
+    // once nothing can start another cycle.
+    _sessionSync.reset();
     // Back on the boot frame: the platform decides again.
     _theme->setModeName(QStringLiteral("system"));
     emit sessionChanged();

@@ -11,6 +11,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 namespace lumora {
@@ -34,6 +35,9 @@ public:
         std::unique_ptr<SoundControl> sound;
         std::unique_ptr<ReminderScheduler> reminder;
         std::unique_ptr<SyncTrigger> sync;
+        /// Builds the sync of a session (it needs the database and the profile);
+        /// without it the session uses `sync`.
+        std::function<std::unique_ptr<SyncTrigger>(db::AppDatabase &, const BootData &)> makeSync;
         std::unique_ptr<Lifecycle> lifecycle;
     };
 
@@ -64,6 +68,7 @@ private:
     std::unique_ptr<Theme> _theme;
     std::unique_ptr<SystemColorSchemeWatcher> _systemScheme;
     std::unique_ptr<BootController> _boot;
+    std::unique_ptr<SyncTrigger> _sessionSync;
     std::unique_ptr<AppSession> _session;
 };
 

@@ -1,0 +1,27 @@
+#include "app/session/backend_sync.h"
+
+#include "features/sync/application/sync_service.h"
+#include "features/sync/application/sync_status.h"
+#include "features/sync/data/backend_factory.h"
+#include "features/sync/data/economy_backend.h"
+#include "features/sync/data/keychain_secret_store.h"
+#include "features/sync/data/secure_credential_store.h"
+
+namespace lumora {
+
+BackendSync::BackendSync(db::AppDatabase &database, const BootData &boot, const Clock &clock, UuidSource &uuids)
+    : _backend(createEconomyBackend(_network, configuredBackendUrl())),
+      _secrets(std::make_unique<KeychainSecretStore>()),
+      _credentials(std::make_unique<SecureCredentialStore>(*_secrets)),
+      _status(std::make_unique<SyncStatusController>()) {
+    std::shared_ptr<const Catalog> catalog = boot.catalog;
+    _service = std::make_unique<SyncService>(SyncService::Dependencies{
+        *_status, *_backend, *_credentials, database, clock, uuids, boot.localProfileId,
+        [catalog] { return catalog->catalogVersion(); }});
+}
+
+BackendSync::~BackendSync() = default;
+
+void BackendSync::syncNow(const QString &reason) { _service->syncNow(reason); }
+
+} // namespace lumora
