@@ -1,0 +1,113 @@
+#include "features/sync/application/shop_service.h"
+
+#include "data/db/app_database.h"
+#include "data/db/tables/coin_tables.h"
+#include "features/economy/data/ledger_status.h"
+#include "features/sync/application/inventory_mirror.h"
+#include "features/sync/domain/backend_exception.h"
+
+#include <qcoro/qcorofuture.h>
+
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace lumora {
+
+namespace {
+
+constexpr qint64 kWalletId = 1;
+
+/// Clears the busy flag however the purchase ends: result, refusal, thrown error.
+class BusyGuard {
+public:
+    explicit BusyGuard(bool &busy) : _busy(busy) { _busy = true; }
+    ~BusyGuard() { _busy = false; }
+    BusyGuard(const BusyGuard &) = delete;
+    BusyGuard &operator=(const BusyGuard &) = delete;
+
+private:
+    bool &_busy;
+};
+
+CoinPurchaseFailed failureOf(const BackendException &error) {
+    return CoinPurchaseFailed{error.offline() ? ShopService::offlineMessage() : error.message(),
+                              error.code() == u"INSUFFICIENT"_s};
+}
+
+void storeReply(db::Db &db, const SpendResult &reply, const QString &itemName, Instant now) {
+    using db::LedgerRow;
+    using db::WalletRow;
+    if (reply.entry) {
+        const ServerEntry &entry = *reply.entry;
+        // The sync may have brought this entry first; that row stays as it is.
+        auto row = db::CoinLedger::insert(entry.eventId, entry.kind, entry.amount, LedgerStatus::confirmed(),
+                                          u"Kauf: "_s + itemName, entry.createdAt);
+        row.set(&LedgerRow::confirmedAt, std::optional(now));
+        db.insert(row, db::InsertMode::OrIgnore);
+    }
+    db::WalletStateCompanion wallet;
+    wallet.set(&WalletRow::id, kWalletId)
+        .set(&WalletRow::confirmedBalance, reply.balance)
+        .set(&WalletRow::syncedAt, std::optional(now));
+    // The last sync error belongs to the sync; a purchase leaves it alone.
+    db::WalletStateCompanion changed;
+    changed.set(&WalletRow::confirmedBalance, reply.balance).set(&WalletRow::syncedAt, std::optional(now));
+    db.upsert(wallet, changed);
+    mirrorInventory(db, reply.inventory);
+}
+
+} // namespace
+
+ShopService::ShopService(Dependencies dependencies) : _deps(dependencies) {}
+
+QString ShopService::busyMessage() {
+    return u"Ein Kauf wird bereits verarbeitet."_s;
+}
+
+QString ShopService::noCoinPriceMessage() {
+    return u"Dieser Gegenstand ist nicht mit Coins erhältlich."_s;
+}
+
+QString ShopService::offlineMessage() {
+    return u"Keine Verbindung. Käufe mit Coins benötigen eine Internetverbindung."_s;
+}
+
+QCoro::Task<CoinPurchaseResult> ShopService::buyWithCoins(Cosmetic cosmetic) {
+    if (_busy)
+        co_return CoinPurchaseFailed{busyMessage(), false};
+    // A free cosmetic is never sold, even if the price list happens to name it.
+    const std::optional<int> price = cosmetic.isFree() ? std::nullopt : _deps.economy.priceOf(cosmetic.id);
+    if (!price)
+        co_return CoinPurchaseFailed{noCoinPriceMessage(), false};
+
+    const BusyGuard guard(_busy);
+    std::optional<BackendException> refused;
+    try {
+        co_await purchase(std::move(cosmetic), *price);
+    } catch (const BackendException &error) {
+        refused = error;
+    }
+    if (refused)
+        co_return failureOf(*refused);
+    co_return CoinPurchaseOk{};
+}
+
+QCoro::Task<> ShopService::purchase(Cosmetic cosmetic, qint64 price) {
+    const RegisteredProfile profile = co_await _deps.sync.ensureRegistered();
+    // The pending claims must reach the server before it checks the balance;
+    // a failed sync only shows in the sync status.
+    QFuture<void> beforePurchase = _deps.sync.syncNow(u"before-purchase"_s);
+    co_await beforePurchase;
+
+    const SpendResult reply = co_await _deps.backend.buyItem(profile.token, price, cosmetic.id, _deps.requestIds.next());
+
+    // Ledger entry, balance and inventory together: a reply stored halfway
+    // would show an owned item without its debit, or the reverse.
+    const Instant now = _deps.clock.now();
+    QFuture<void> store = _deps.database.transaction(
+        [reply, name = cosmetic.name, now](db::Db &db) { storeReply(db, reply, name, now); });
+    co_await store;
+}
+
+} // namespace lumora
