@@ -83,6 +83,10 @@ TEST(AppSession, ProgressValuesFollowTheDatabase) {
         db.insert(xp);
     });
     EXPECT_TRUE(QTest::qWaitFor([&] { return fx.session->totalXp().value() == 25; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fx.session->latestActiveSession().hasValue(); }, 5000));
+    EXPECT_FALSE(fx.session->latestActiveSession().value().has_value());
+    EXPECT_FALSE(fx.session->akten().isEmpty());
+    EXPECT_EQ(fx.session->rewardRules().start().rewardKey, u"start"_s);
 }
 
 TEST(NowTicker, StartsWithTheClockAndFollowsIt) {

@@ -3,11 +3,13 @@
 #include "app/providers/owned_items.h"
 #include "features/economy/data/ledger_watches.h"
 #include "features/progress/data/progress_watches.h"
+#include "features/quiz/data/session_repository.h"
 
 namespace lumora {
 
 AppSession::AppSession(db::AppDatabase &database, const BootData &boot, Services services, QObject *parent)
-    : QObject(parent), _database(database), _boot(boot), _services(services) {
+    : QObject(parent), _database(database), _boot(boot), _services(services), _rewardRules(boot.economy.rewards),
+      _akten(buildAkten(*boot.catalog)) {
     _now = std::make_unique<NowTicker>(_services.clock);
     _settings = std::make_unique<SettingsController>(_database, _boot.settings);
     _outfit = std::make_unique<OutfitController>(_database, _boot.outfit);
@@ -27,6 +29,7 @@ AppSession::AppSession(db::AppDatabase &database, const BootData &boot, Services
     _progressMap = progress.watchAll();
     _dailyStats = progress.watchDailyStats();
     _totalXp = progress.watchTotalXp();
+    _latestActive = SessionRepository::watchLatestActive(_database);
 
     connect(_settings.get(), &SettingsController::settingsChanged, this, &AppSession::onSettingsChanged);
     connect(_settings.get(), &SettingsController::activeExamChanged, this, &AppSession::examAreaChanged);

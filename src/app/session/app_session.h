@@ -8,6 +8,9 @@
 #include "data/db/app_database.h"
 #include "features/economy/data/wallet_view.h"
 #include "features/progress/data/progress_map.h"
+#include "features/akten/domain/build_akten.h"
+#include "features/economy/domain/reward_rules.h"
+#include "features/quiz/data/stored_session.h"
 #include "data/db/tables/progress_tables.h"
 
 #include <QObject>
@@ -65,6 +68,12 @@ public:
     db::Watch<std::vector<db::DailyStatRow>> &dailyStats() const { return *_dailyStats; }
     db::Watch<qint64> &totalXp() const { return *_totalXp; }
     db::Watch<QSet<QString>> &ownedItems() const { return *_ownedItems; }
+    /// The newest active round, offered as "Runde fortsetzen".
+    db::Watch<std::optional<StoredSession>> &latestActiveSession() const { return *_latestActive; }
+
+    const RewardRules &rewardRules() const { return _rewardRules; }
+    /// The Akten of the catalog, built once per session.
+    const QList<AkteDef> &akten() const { return _akten; }
     /// The chosen subject, or empty when none is chosen or the catalog has no such area.
     QString examAreaId() const;
     /// The chosen subject's catalog; the whole catalog when none is chosen.
@@ -90,6 +99,9 @@ private:
     std::unique_ptr<db::Watch<ProgressMap>> _progressMap;
     std::unique_ptr<db::Watch<std::vector<db::DailyStatRow>>> _dailyStats;
     std::unique_ptr<db::Watch<qint64>> _totalXp;
+    std::unique_ptr<db::Watch<std::optional<StoredSession>>> _latestActive;
+    RewardRules _rewardRules;
+    QList<AkteDef> _akten;
     WalletView _wallet;
     AppSettings _lastSettings;
     mutable std::shared_ptr<const Catalog> _examCatalog;
