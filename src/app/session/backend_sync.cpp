@@ -1,5 +1,6 @@
 #include "app/session/backend_sync.h"
 
+#include "features/sync/application/shop_service.h"
 #include "features/sync/application/sync_service.h"
 #include "features/sync/application/sync_status.h"
 #include "features/sync/data/backend_factory.h"
@@ -18,6 +19,8 @@ BackendSync::BackendSync(db::AppDatabase &database, const BootData &boot, const 
     _service = std::make_unique<SyncService>(SyncService::Dependencies{
         *_status, *_backend, *_credentials, database, clock, uuids, boot.localProfileId,
         [catalog] { return catalog->catalogVersion(); }});
+    _shop = std::make_unique<ShopService>(
+        ShopService::Dependencies{*_service, *_backend, database, clock, boot.economy, _requestIds});
 }
 
 BackendSync::~BackendSync() = default;

@@ -15,6 +15,7 @@ namespace lumora {
 class EconomyBackend;
 class KeychainSecretStore;
 class SecureCredentialStore;
+class ShopService;
 class SyncService;
 class SyncStatusController;
 
@@ -29,6 +30,8 @@ public:
     void syncNow(const QString &reason) override;
     SyncStatusController &status() { return *_status; }
     SyncService &service() { return *_service; }
+    /// Coin purchases: one at a time, after a sync.
+    ShopService &shop() { return *_shop; }
 
 private:
     QNetworkAccessManager _network;
@@ -37,6 +40,8 @@ private:
     std::unique_ptr<SecureCredentialStore> _credentials;
     std::unique_ptr<SyncStatusController> _status;
     std::unique_ptr<SyncService> _service;
+    RandomUuidSource _requestIds;
+    std::unique_ptr<ShopService> _shop;
 };
 
 } // namespace lumora
