@@ -19,9 +19,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// A learner's pace: an answer every few minutes, so a learning day holds a few
+// hundred claims, not the whole run's.
 class TickingClock final : public Clock {
 public:
-    Instant now() const override { return _now = _now.addMillis(1); }
+    Instant now() const override { return _now = _now.addSecs(150); }
 
 private:
     mutable Instant _now = Instant::fromUtc(2026, 5, 4, 8);
@@ -94,6 +96,8 @@ void bareRecord(benchmark::State &state) {
     sqlite3_stmt *findState = prep("SELECT * FROM question_states WHERE question_id = ?");
     sqlite3_stmt *findClaim = prep("SELECT event_id FROM coin_ledger WHERE reward_key = ?");
     sqlite3_stmt *findDay = prep("SELECT * FROM daily_stats WHERE day_key = ?");
+    sqlite3_stmt *countToday = prep("SELECT COUNT(event_id) FROM coin_ledger WHERE kind = 'first' AND status <> "
+                                    "'rejected' AND created_at >= ? AND created_at < ?");
     sqlite3_stmt *addAttempt = prep("INSERT INTO attempts (id, session_id, question_id, mode, outcome, response_json, "
                                     "duration_ms, answered_at, day_key, catalog_version, revision, solution_hash, "
                                     "first_attempt) VALUES (?, ?, ?, 'training', 'correct', ?, 8000, ?, '2026-05-04', "
@@ -128,6 +132,7 @@ void bareRecord(benchmark::State &state) {
         text(findState, 1, q), run(findState);
         text(findClaim, 1, "first:" + q), run(findClaim);
         text(findDay, 1, "2026-05-04"), run(findDay);
+        text(countToday, 1, "2026-05-03T22:00:00.000Z"), text(countToday, 2, "2026-05-04T22:00:00.000Z"), run(countToday);
         text(addAttempt, 1, "a" + id), text(addAttempt, 2, "round"), text(addAttempt, 3, q);
         text(addAttempt, 4, "{\"kind\":\"choice\",\"ids\":[\"a\"]}"), text(addAttempt, 5, now), run(addAttempt);
         for (int i = 1; i <= 6; ++i)
@@ -139,7 +144,7 @@ void bareRecord(benchmark::State &state) {
         run(putDay);
         run(commit);
     }
-    for (auto *s : {begin, commit, findAttempt, findState, findClaim, findDay, addAttempt, putState, addClaim, addXp, putDay})
+    for (auto *s : {begin, commit, findAttempt, findState, findClaim, findDay, countToday, addAttempt, putState, addClaim, addXp, putDay})
         sqlite3_finalize(s);
     sqlite3_close(h);
 }
