@@ -1,5 +1,7 @@
 #include "features/catalog/domain/question_type.h"
 
+#include "core/util/enum_names.h"
+
 namespace lumora {
 
 using namespace Qt::Literals::StringLiterals;
@@ -44,11 +46,7 @@ QString questionTypeInstruction(QuestionType type) {
 }
 
 std::optional<QuestionType> parseQuestionType(QStringView name) {
-    for (QuestionType t : allQuestionTypes) {
-        if (name == questionTypeName(t))
-            return t;
-    }
-    return std::nullopt;
+    return enumByName<QuestionType>(allQuestionTypes, questionTypeName, name);
 }
 
 QString difficultyName(Difficulty difficulty) {
@@ -70,11 +68,7 @@ QString difficultyLabel(Difficulty difficulty) {
 }
 
 std::optional<Difficulty> parseDifficulty(QStringView name) {
-    for (Difficulty d : allDifficulties) {
-        if (name == difficultyName(d))
-            return d;
-    }
-    return std::nullopt;
+    return enumByName<Difficulty>(allDifficulties, difficultyName, name);
 }
 
 } // namespace lumora

@@ -1,5 +1,7 @@
 #include "features/quiz/data/stored_session.h"
 
+#include "core/util/enum_names.h"
+
 #include "features/quiz/domain/quiz_format_error.h"
 
 #include <QDebug>
@@ -93,10 +95,9 @@ QString sessionStatusName(SessionStatus status) {
 }
 
 SessionStatus parseSessionStatus(QStringView name) {
-    for (const SessionStatus status : {SessionStatus::active, SessionStatus::finished, SessionStatus::abandoned}) {
-        if (name == sessionStatusName(status))
-            return status;
-    }
+    if (const auto status = enumByName({SessionStatus::active, SessionStatus::finished, SessionStatus::abandoned},
+                                       sessionStatusName, name))
+        return *status;
     throw QuizFormatError(QuizFormatError::Kind::format, u"Unbekannter Rundenstatus "_s + name.toString());
 }
 

@@ -1,5 +1,7 @@
 #include "features/quiz/domain/question_progress.h"
 
+#include "core/util/enum_names.h"
+
 namespace lumora {
 
 using namespace Qt::Literals::StringLiterals;
@@ -27,11 +29,8 @@ QString outcomeLabel(Outcome outcome) {
 }
 
 std::optional<Outcome> parseOutcome(QStringView name) {
-    for (Outcome o : {Outcome::correct, Outcome::partial, Outcome::wrong, Outcome::revealed, Outcome::skipped}) {
-        if (name == outcomeName(o))
-            return o;
-    }
-    return std::nullopt;
+    return enumByName({Outcome::correct, Outcome::partial, Outcome::wrong, Outcome::revealed, Outcome::skipped},
+                      outcomeName, name);
 }
 
 QString learningStatusName(LearningStatus status) {

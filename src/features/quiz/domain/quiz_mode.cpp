@@ -1,5 +1,7 @@
 #include "features/quiz/domain/quiz_mode.h"
 
+#include "core/util/enum_names.h"
+
 #include "features/quiz/domain/quiz_format_error.h"
 
 namespace lumora {
@@ -62,10 +64,8 @@ QString quizModeIcon(QuizMode mode) {
 }
 
 QuizMode parseQuizMode(QStringView name) {
-    for (QuizMode mode : allQuizModes) {
-        if (name == quizModeName(mode))
-            return mode;
-    }
+    if (const auto mode = enumByName<QuizMode>(allQuizModes, quizModeName, name))
+        return *mode;
     throw QuizFormatError(QuizFormatError::Kind::format, u"Unbekannter Rundenmodus "_s + name.toString());
 }
 

@@ -1,5 +1,7 @@
 #include "features/settings/domain/app_settings.h"
 
+#include "core/util/enum_names.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -172,11 +174,7 @@ QString themeModeName(ThemeMode mode) {
 }
 
 std::optional<ThemeMode> themeModeFromName(QStringView name) {
-    for (const ThemeMode mode : {ThemeMode::System, ThemeMode::Light, ThemeMode::Dark}) {
-        if (name == themeModeName(mode))
-            return mode;
-    }
-    return std::nullopt;
+    return enumByName({ThemeMode::System, ThemeMode::Light, ThemeMode::Dark}, themeModeName, name);
 }
 
 AppSettings AppSettings::decode(const std::optional<QString> &text) {

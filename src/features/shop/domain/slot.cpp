@@ -1,5 +1,7 @@
 #include "features/shop/domain/slot.h"
 
+#include "core/util/enum_names.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace lumora {
@@ -17,11 +19,7 @@ QString slotName(Slot slot)
 
 std::optional<Slot> slotFromName(QStringView name)
 {
-    for (const Slot slot : allSlots) {
-        if (name == slotName(slot))
-            return slot;
-    }
-    return std::nullopt;
+    return enumByName<Slot>(allSlots, slotName, name);
 }
 
 } // namespace lumora
