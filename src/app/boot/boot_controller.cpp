@@ -47,8 +47,10 @@ void BootController::runBoot() {
             _error = BootError::classify(std::current_exception());
             qCWarning(lcBoot).noquote() << "Start fehlgeschlagen:" << _error->message();
             setBusy(false);
-            setState(State::Failed);
-            emit stateChanged(); // the error text changes even when the state stays Failed
+            if (_state == State::Failed)
+                emit stateChanged(); // a retry that fails again: the error text may differ
+            else
+                setState(State::Failed);
         }
     });
 }
