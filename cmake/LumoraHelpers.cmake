@@ -38,6 +38,9 @@ function(lumora_add_test name)
   lumora_target_defaults(${name})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    # Parameter values are printed as raw bytes where they have no printer;
+    # the case index or its generated name keeps test names readable and stable.
+    NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LUMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()

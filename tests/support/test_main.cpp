@@ -13,6 +13,9 @@ int main(int argc, char **argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QStandardPaths::setTestModeEnabled(true);
 #ifdef LUMORA_TEST_GUI
+    // Windows open offscreen unless a run asks for a display on purpose.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 #else
     QCoreApplication app(argc, argv);
