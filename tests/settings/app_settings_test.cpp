@@ -242,5 +242,14 @@ TEST(AppSettingsTest, ThemeModeNames) {
     EXPECT_EQ(themeModeFromName(u"LIGHT"), std::nullopt);
 }
 
+TEST(AppSettingsDecode, BrokenJsonNamesThePositionInGerman) {
+    try {
+        AppSettings::decode(u"{kaputt"_s);
+        FAIL() << "decoded broken JSON";
+    } catch (const SettingsDecodeError &e) {
+        EXPECT_STREQ(e.what(), "Gespeicherte Einstellungen sind kein gültiges JSON (Fehler bei Byte 2).");
+    }
+}
+
 } // namespace
 } // namespace lumora

@@ -355,9 +355,10 @@ CatalogResult Catalog::parseBytes(const QByteArray &bytes) {
     json root;
     try {
         root = json::parse(bytes.constData(), bytes.constData() + bytes.size());
-    } catch (const json::exception &e) {
-        return CatalogError{CatalogError::Kind::format,
-                            u"Ungültiges JSON im Fragenkatalog: "_s + QString::fromUtf8(e.what())};
+    } catch (const json::parse_error &e) {
+        // The library's own text is English and internal; the position is what helps.
+        return CatalogError{CatalogError::Kind::format, u"Ungültiges JSON im Fragenkatalog (Fehler bei Byte "_s +
+                                                            QString::number(e.byte) + u")."_s};
     }
     return fromJson(root);
 }

@@ -185,7 +185,9 @@ AppSettings AppSettings::decode(const std::optional<QString> &text) {
     try {
         parsed = Json::parse(bytes.cbegin(), bytes.cend());
     } catch (const Json::parse_error &e) {
-        throw SettingsDecodeError(std::string("Gespeicherte Einstellungen sind kein gültiges JSON: ") + e.what());
+        // The library's own text is English and internal; the position is what helps.
+        throw SettingsDecodeError("Gespeicherte Einstellungen sind kein gültiges JSON (Fehler bei Byte " +
+                                  std::to_string(e.byte) + ").");
     }
     return fromJson(parsed);
 }
