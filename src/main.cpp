@@ -3,6 +3,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFont>
 #include <QFontDatabase>
 
 #include <QGuiApplication>
@@ -28,6 +29,7 @@ int main(int argc, char *argv[]) {
     });
     for (QDirIterator fonts(u":/assets/fonts"_s, {u"*.ttf"_s}); fonts.hasNext();)
         QFontDatabase::addApplicationFont(fonts.next());
+    QGuiApplication::setFont(QFont(u"Instrument Sans"_s));
 
     lumora::AppRoot root(lumora::AppRoot::systemPlatform());
 

@@ -91,6 +91,19 @@ Item {
         modal: true
         title: page.boot.resetDialogTitle
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        padding: 24
+        topPadding: 0
+        header: Text {
+            text: confirm.title
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            padding: 24
+            bottomPadding: 12
+            font.pixelSize: 20
+            font.bold: true
+            color: page.theme.colors.onSurface
+            Accessible.role: Accessible.Heading
+        }
         background: Rectangle {
             color: page.theme.components.dialogBackground
             border.width: 2
@@ -106,7 +119,8 @@ Item {
         footer: Row {
             layoutDirection: Qt.RightToLeft
             spacing: 8
-            padding: 12
+            padding: 24
+            topPadding: 0
             PlainButton {
                 theme: page.theme
                 text: page.boot.resetConfirmLabel
