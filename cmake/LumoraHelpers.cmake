@@ -52,3 +52,13 @@ function(lumora_add_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
   lumora_target_defaults(${name})
 endfunction()
+
+# Adds each listed subdirectory that has a CMakeLists.txt, so a directory a
+# colleague is still creating does not break everyone's configure.
+function(lumora_add_subdirectories_if_present)
+  foreach(dir IN LISTS ARGN)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()

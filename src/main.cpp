@@ -1,5 +1,6 @@
 #include "app/app_root.h"
 #include "core/licences/licence_registry.h"
+#include "core/design/theme/qml/theme_qml.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QUrl>
 #include <QtQml/QQmlExtensionPlugin>
 
+Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_AppPlugin)
 
 using namespace Qt::Literals::StringLiterals;
@@ -33,6 +35,7 @@ int main(int argc, char *argv[]) {
 
     lumora::AppRoot root(lumora::AppRoot::systemPlatform());
 
+    lumora::qml::installTheme(root.theme());
     QQmlApplicationEngine engine;
     engine.setInitialProperties({{u"app"_s, QVariant::fromValue(&root)}});
     engine.load(QUrl(u"qrc:/Lumora/App/ui/Main.qml"_s));

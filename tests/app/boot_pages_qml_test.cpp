@@ -1,4 +1,5 @@
 #include "app/app_root.h"
+#include "core/design/theme/qml/theme_qml.h"
 
 #include "boot_fixture.h"
 
@@ -7,6 +8,7 @@
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 
+Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_AppPlugin)
 
 using namespace lumora;
@@ -39,6 +41,7 @@ struct Window {
         p.sync = std::make_unique<UnconfiguredSync>();
         p.lifecycle = std::make_unique<Lifecycle>();
         root = std::make_unique<AppRoot>(std::move(p));
+        qml::installTheme(root->theme());
         QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &w) { warnings << w; });
         engine.setInitialProperties({{u"app"_s, QVariant::fromValue(root.get())}});
         engine.load(QUrl(u"qrc:/Lumora/App/ui/Main.qml"_s));

@@ -1,11 +1,11 @@
 import QtQuick
 import QtQuick.Controls
+import Lumora.Theme
 import Lumora.App
 
 Item {
     id: page
     required property BootController boot
-    required property Theme theme
 
     Column {
         anchors.centerIn: parent
@@ -16,12 +16,12 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 72
             height: 72
-            color: page.theme.colors.primary
+            color: Theme.colors.primary
             Accessible.name: "Lumora"
             Text {
                 anchors.centerIn: parent
                 text: "§"
-                color: page.theme.colors.onPrimary
+                color: Theme.colors.onPrimary
                 font.pixelSize: 46
                 font.bold: true
             }
@@ -34,7 +34,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.pixelSize: 22
-            color: page.theme.colors.onSurface
+            color: Theme.colors.onSurface
             Accessible.role: Accessible.Heading
         }
         Text {
@@ -44,7 +44,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.pixelSize: 15
-            color: page.theme.colors.onSurface
+            color: Theme.colors.onSurface
         }
         Text {
             width: parent.width
@@ -53,7 +53,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.pixelSize: 12
-            color: page.theme.colors.onSurfaceVariant
+            color: Theme.colors.onSurfaceVariant
         }
         Text {
             width: parent.width
@@ -63,18 +63,16 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.pixelSize: 12
-            color: page.theme.colors.error
+            color: Theme.colors.error
         }
         Item { width: 1; height: 16 }
         PlainButton {
-            theme: page.theme
             anchors.horizontalCenter: parent.horizontalCenter
             text: page.boot.retryLabel
             enabled: !page.boot.busy
             onClicked: page.boot.retry()
         }
         PlainButton {
-            theme: page.theme
             anchors.horizontalCenter: parent.horizontalCenter
             visible: page.boot.canResetLocalData
             filled: false
@@ -101,16 +99,16 @@ Item {
             bottomPadding: 12
             font.pixelSize: 20
             font.bold: true
-            color: page.theme.colors.onSurface
+            color: Theme.colors.onSurface
             Accessible.role: Accessible.Heading
         }
         background: Rectangle {
-            color: page.theme.components.dialogBackground
+            color: Theme.components.dialogBackground
             border.width: 2
-            border.color: page.theme.components.border
+            border.color: Theme.components.border
         }
         contentItem: Text {
-            color: page.theme.colors.onSurface
+            color: Theme.colors.onSurface
             text: page.boot.resetDialogText
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
@@ -122,12 +120,10 @@ Item {
             padding: 24
             topPadding: 0
             PlainButton {
-                theme: page.theme
                 text: page.boot.resetConfirmLabel
                 onClicked: { confirm.close(); page.boot.resetLocalData() }
             }
             PlainButton {
-                theme: page.theme
                 filled: false
                 text: page.boot.resetCancelLabel
                 onClicked: confirm.close()

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Lumora.Theme
 import Lumora.App
 
 Window {
@@ -12,20 +13,20 @@ Window {
     minimumHeight: 560
     visible: true
     title: "Lumora"
-    color: app.theme.pageBackground
+    color: Theme.pageBackground
 
     // Every change of the theme blends the colours over the same duration.
     Connections {
-        target: window.app.theme
+        target: Theme
         function onTransitionStarted() { blend.restart() }
     }
     NumberAnimation {
         id: blend
-        target: window.app.theme
+        target: Theme
         property: "transitionProgress"
         from: 0
         to: 1
-        duration: window.app.theme.animationDuration
+        duration: Theme.animationDuration
         easing.type: Easing.Linear
     }
 
@@ -42,14 +43,14 @@ Window {
 
     Component {
         id: splash
-        SplashPage { boot: window.app.boot; theme: window.app.theme }
+        SplashPage { boot: window.app.boot }
     }
     Component {
         id: failed
-        BootErrorPage { boot: window.app.boot; theme: window.app.theme }
+        BootErrorPage { boot: window.app.boot }
     }
     Component {
         id: running
-        RunningApp { session: window.app.session; theme: window.app.theme }
+        RunningApp { session: window.app.session }
     }
 }

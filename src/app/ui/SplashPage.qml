@@ -1,11 +1,11 @@
 import QtQuick
 import QtQuick.Controls
+import Lumora.Theme
 import Lumora.App
 
 Item {
     id: page
     required property BootController boot
-    required property Theme theme
 
     Column {
         anchors.centerIn: parent
@@ -15,12 +15,12 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 112
             height: 112
-            color: page.theme.colors.primary
+            color: Theme.colors.primary
             Accessible.name: "Lumora"
             Text {
                 anchors.centerIn: parent
                 text: "§"
-                color: page.theme.colors.onPrimary
+                color: Theme.colors.onPrimary
                 font.pixelSize: 72
                 font.bold: true
             }
@@ -29,7 +29,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Lumora"
             font.pixelSize: 24
-            color: page.theme.colors.onSurface
+            color: Theme.colors.onSurface
         }
         Column {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -44,7 +44,7 @@ Item {
                 text: page.boot.splashText
                 textFormat: Text.PlainText
                 font.pixelSize: 12
-                color: page.theme.colors.onSurfaceVariant
+                color: Theme.colors.onSurfaceVariant
             }
         }
     }

@@ -51,29 +51,4 @@ struct NowTickerForeign {
     QML_UNCREATABLE("Made by the session")
 };
 
-struct ThemeForeign {
-    Q_GADGET
-    QML_FOREIGN(lumora::Theme)
-    QML_NAMED_ELEMENT(Theme)
-    QML_UNCREATABLE("Made by the app root")
-};
-
-struct ColorSchemeForeign {
-    Q_GADGET
-    QML_FOREIGN(lumora::ColorScheme)
-    QML_VALUE_TYPE(colorScheme)
-};
-
-struct FeedbackColorsForeign {
-    Q_GADGET
-    QML_FOREIGN(lumora::FeedbackColors)
-    QML_VALUE_TYPE(feedbackColors)
-};
-
-struct ComponentColorsForeign {
-    Q_GADGET
-    QML_FOREIGN(lumora::ComponentColors)
-    QML_VALUE_TYPE(componentColors)
-};
-
 } // namespace lumora::qml
