@@ -38,7 +38,7 @@ int main(int argc, char *argv[]) {
     lumora::qml::installTheme(root.theme());
     QQmlApplicationEngine engine;
     engine.setInitialProperties({{u"app"_s, QVariant::fromValue(&root)}});
-    engine.load(QUrl(u"qrc:/Lumora/App/ui/Main.qml"_s));
+    engine.load(QUrl(u"qrc:/Lumora/App/Main.qml"_s));
     if (engine.rootObjects().isEmpty())
         return 1;
     root.start();

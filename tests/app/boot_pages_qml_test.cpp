@@ -44,7 +44,7 @@ struct Window {
         qml::installTheme(root->theme());
         QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &w) { warnings << w; });
         engine.setInitialProperties({{u"app"_s, QVariant::fromValue(root.get())}});
-        engine.load(QUrl(u"qrc:/Lumora/App/ui/Main.qml"_s));
+        engine.load(QUrl(u"qrc:/Lumora/App/Main.qml"_s));
     }
 
     QQuickWindow *window() const {

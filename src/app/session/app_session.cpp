@@ -11,6 +11,7 @@ AppSession::AppSession(db::AppDatabase &database, const BootData &boot, Services
     : QObject(parent), _database(database), _boot(boot), _services(services), _rewardRules(boot.economy.rewards),
       _akten(buildAkten(*boot.catalog)) {
     _now = std::make_unique<NowTicker>(_services.clock);
+    _router = std::make_unique<Router>();
     _settings = std::make_unique<SettingsController>(_database, _boot.settings);
     _outfit = std::make_unique<OutfitController>(_database, _boot.outfit);
     _lastSettings = _settings->settings();

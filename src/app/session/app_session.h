@@ -3,6 +3,7 @@
 #include "app/boot/boot_data.h"
 #include "app/providers/outfit_controller.h"
 #include "app/providers/settings_controller.h"
+#include "app/router/router.h"
 #include "app/session/app_services.h"
 #include "app/session/now_ticker.h"
 #include "data/db/app_database.h"
@@ -29,6 +30,7 @@ class AppSession : public QObject {
     Q_PROPERTY(lumora::SettingsController *settings READ settings CONSTANT)
     Q_PROPERTY(lumora::OutfitController *outfit READ outfit CONSTANT)
     Q_PROPERTY(lumora::NowTicker *clock READ nowTicker CONSTANT)
+    Q_PROPERTY(lumora::Router *router READ router CONSTANT)
     Q_PROPERTY(qint64 coinBalance READ coinBalance NOTIFY walletChanged)
     Q_PROPERTY(QString localProfileId READ localProfileId CONSTANT)
     Q_PROPERTY(int changedQuestions READ changedQuestions CONSTANT)
@@ -55,6 +57,9 @@ public:
     SettingsController *settings() const { return _settings.get(); }
     OutfitController *outfit() const { return _outfit.get(); }
     NowTicker *nowTicker() const { return _now.get(); }
+    Router *router() const { return _router.get(); }
+    db::AppDatabase &database() const { return _database; }
+    const Clock &clock() const { return _services.clock; }
     const WalletView &wallet() const { return _wallet; }
     qint64 coinBalance() const { return _wallet.spendable(); }
     QString localProfileId() const { return _boot.localProfileId; }
@@ -92,6 +97,7 @@ private:
     BootData _boot;
     Services _services;
     std::unique_ptr<NowTicker> _now;
+    std::unique_ptr<Router> _router;
     std::unique_ptr<SettingsController> _settings;
     std::unique_ptr<OutfitController> _outfit;
     std::unique_ptr<db::Watch<QSet<QString>>> _ownedItems;

@@ -51,4 +51,11 @@ struct NowTickerForeign {
     QML_UNCREATABLE("Made by the session")
 };
 
+struct RouterForeign {
+    Q_GADGET
+    QML_FOREIGN(lumora::Router)
+    QML_NAMED_ELEMENT(Router)
+    QML_UNCREATABLE("Made by the session")
+};
+
 } // namespace lumora::qml
