@@ -1,0 +1,54 @@
+#include "qml_fixture.h"
+
+#include "icon_font.h"
+
+#include <QQmlComponent>
+#include <QQuickWindow>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace lumora::test {
+
+QmlFixture::QmlFixture() : _window(std::make_unique<QQuickWindow>()) {
+    registerIconFont();
+    // Qt 6.4 does not look for modules in the resources' root by itself; the
+    // app's engine needs the same line.
+    _engine.addImportPath(u"qrc:/"_s);
+    _engine.setOutputWarningsToStandardError(false);
+    QObject::connect(&_engine, &QQmlEngine::warnings, &_engine,
+                     [this](const QList<QQmlError> &list) { _warnings << list; });
+    _window->resize(640, 480);
+}
+
+QmlFixture::~QmlFixture() {
+    _objects.clear();
+}
+
+QObject *QmlFixture::create(const QString &source) {
+    QQmlComponent component(&_engine);
+    component.setData(("import QtQuick\nimport Lumora.Theme\nimport Lumora.Controls\n"_L1 + source).toUtf8(),
+                      QUrl(u"qrc:/test/Snippet.qml"_s));
+    QObject *object = component.create();
+    if (!object) {
+        _warnings << component.errors();
+        return nullptr;
+    }
+    _objects.emplace_back(object);
+    return object;
+}
+
+QQuickItem *QmlFixture::createItem(const QString &source) {
+    auto *item = qobject_cast<QQuickItem *>(create(source));
+    if (item)
+        item->setParentItem(_window->contentItem());
+    return item;
+}
+
+QStringList QmlFixture::warnings() const {
+    QStringList lines;
+    for (const QQmlError &error : _warnings)
+        lines << error.toString();
+    return lines;
+}
+
+} // namespace lumora::test
