@@ -1,6 +1,7 @@
 #include "app/app_root.h"
 #include "core/licences/licence_registry.h"
 #include "core/design/theme/qml/theme_qml.h"
+#include "core/design/controls/icon_font.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_AppPlugin)
 
 using namespace Qt::Literals::StringLiterals;
@@ -32,6 +34,7 @@ int main(int argc, char *argv[]) {
     for (QDirIterator fonts(u":/assets/fonts"_s, {u"*.ttf"_s}); fonts.hasNext();)
         QFontDatabase::addApplicationFont(fonts.next());
     QGuiApplication::setFont(QFont(u"Instrument Sans"_s));
+    lumora::registerIconFont();
 
     lumora::AppRoot root(lumora::AppRoot::systemPlatform());
 
