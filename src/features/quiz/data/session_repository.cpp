@@ -123,6 +123,13 @@ bool SessionRepository::markFinished(const QString &id, const QString &resultJso
     });
 }
 
+void SessionRepository::setResult(const QString &id, const QString &resultJson) {
+    db::QuizSessionsCompanion change;
+    change.set(&SessionRow::resultJson, resultJson);
+    _db.update<SessionRow>(
+        col(&SessionRow::id) == id && col(&SessionRow::status) == sessionStatusName(SessionStatus::finished), change);
+}
+
 void SessionRepository::abandon(const QString &id) {
     _db.transaction([&](db::Db &) {
         db::QuizSessionsCompanion change;

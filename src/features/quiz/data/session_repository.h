@@ -52,6 +52,9 @@ public:
     /// Finishes an active round with its summary and removes its drafts.
     /// False, with nothing changed, when the round is unknown or no longer active.
     bool markFinished(const QString &id, const QString &resultJson);
+    /// Replaces the stored summary of a finished round and nothing else, not
+    /// even its `updated_at`: the achievements unlocked after the finish join it.
+    void setResult(const QString &id, const QString &resultJson);
     /// Ends an active round without a result; the round's drafts go in any
     /// case. Its recorded answers stay, as they already counted.
     void abandon(const QString &id);
