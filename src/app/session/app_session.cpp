@@ -31,6 +31,10 @@ AppSession::AppSession(db::AppDatabase &database, const BootData &boot, Services
     _dailyStats = progress.watchDailyStats();
     _totalXp = progress.watchTotalXp();
     _latestActive = SessionRepository::watchLatestActive(_database);
+    _akteProgress = _database.watch<std::vector<db::AkteProgressRow>>(
+        {std::string(db::AkteProgress::name)}, [](db::Db &db) { return db.select<db::AkteProgressRow>({}); });
+    _duelRecords = _database.watch<std::vector<db::DuelRecordRow>>(
+        {std::string(db::DuelRecords::name)}, [](db::Db &db) { return db.select<db::DuelRecordRow>({}); });
 
     connect(_settings.get(), &SettingsController::settingsChanged, this, &AppSession::onSettingsChanged);
     connect(_settings.get(), &SettingsController::activeExamChanged, this, &AppSession::examAreaChanged);

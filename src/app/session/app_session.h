@@ -13,6 +13,7 @@
 #include "features/economy/domain/reward_rules.h"
 #include "features/quiz/data/stored_session.h"
 #include "data/db/tables/progress_tables.h"
+#include "data/db/tables/round_result_tables.h"
 
 #include <QObject>
 #include <QSet>
@@ -75,6 +76,10 @@ public:
     db::Watch<QSet<QString>> &ownedItems() const { return *_ownedItems; }
     /// The newest active round, offered as "Runde fortsetzen".
     db::Watch<std::optional<StoredSession>> &latestActiveSession() const { return *_latestActive; }
+    /// Every stored Akte stage result.
+    db::Watch<std::vector<db::AkteProgressRow>> &akteProgress() const { return *_akteProgress; }
+    /// Every stored duel best, one per set of duel rules.
+    db::Watch<std::vector<db::DuelRecordRow>> &duelRecords() const { return *_duelRecords; }
 
     const RewardRules &rewardRules() const { return _rewardRules; }
     /// The Akten of the catalog, built once per session.
@@ -106,6 +111,8 @@ private:
     std::unique_ptr<db::Watch<std::vector<db::DailyStatRow>>> _dailyStats;
     std::unique_ptr<db::Watch<qint64>> _totalXp;
     std::unique_ptr<db::Watch<std::optional<StoredSession>>> _latestActive;
+    std::unique_ptr<db::Watch<std::vector<db::AkteProgressRow>>> _akteProgress;
+    std::unique_ptr<db::Watch<std::vector<db::DuelRecordRow>>> _duelRecords;
     RewardRules _rewardRules;
     QList<AkteDef> _akten;
     WalletView _wallet;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "features/akten/domain/akte_overview.h"
+#include "features/progress/domain/exam_plan_view.h"
+#include "features/progress/domain/home_stats.h"
+#include "features/progress/domain/instanzenzug.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+namespace lumora {
+
+class AppSession;
+class Catalog;
+
+/// The dashboard values the home screen and the play tab read, recomputed
+/// from the session's live values whenever one of them changes (the minute
+/// tick included) and announced with one signal.
+class HomeInputs : public QObject {
+    Q_OBJECT
+public:
+    explicit HomeInputs(AppSession &session, QObject *parent = nullptr);
+
+    AppSession &session() const { return _session; }
+    bool hasSubject() const;
+    QString subjectLabel() const;
+    const Catalog &examCatalog() const { return *_examCatalog; }
+    const HomeStats &stats() const { return _stats; }
+    const ExamPlanView &examPlan() const { return _examPlan; }
+    int freezes() const { return _freezes; }
+    const Instanzenzug &instanzenzug() const { return _instanzenzug; }
+    const QList<AkteOverview> &akten() const { return _akten; }
+    qint64 dailyRoundReward() const;
+
+signals:
+    void changed();
+
+private:
+    void recompute();
+
+    AppSession &_session;
+    std::shared_ptr<const Catalog> _examCatalog;
+    HomeStats _stats;
+    ExamPlanView _examPlan;
+    int _freezes = 0;
+    Instanzenzug _instanzenzug;
+    QList<AkteOverview> _akten;
+};
+
+} // namespace lumora

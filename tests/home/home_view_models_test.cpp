@@ -1,0 +1,91 @@
+#include "app/session/app_session.h"
+#include "features/home/ui/home_view_model.h"
+#include "features/home/ui/play_view_model.h"
+#include "features/quiz/domain/quiz_config.h"
+
+#include "../app/boot_fixture.h"
+
+#include <QSignalSpy>
+
+using namespace lumora;
+using namespace lumora::test;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct SessionFixture : BootFixture {
+    SilentSound sound;
+    NoReminder reminder;
+    UnconfiguredSync sync;
+    Lifecycle lifecycle;
+    std::unique_ptr<AppSession> session;
+
+    SessionFixture() {
+        EXPECT_TRUE(runToEnd([&] { boot->start(); }));
+        session = std::make_unique<AppSession>(boot->database(), boot->data(),
+                                               AppSession::Services{sound, reminder, sync, lifecycle, clock});
+        session->start();
+        QTest::qWait(50);
+    }
+
+    QString firstArea() const { return boot->data().catalog->areas().first().id; }
+};
+
+TEST(HomeViewModel, WithoutASubjectOnlyTheChoiceIsOffered) {
+    SessionFixture fx;
+    HomeViewModel home;
+    home.setSession(fx.session.get());
+    EXPECT_FALSE(home.hasSubject());
+    EXPECT_TRUE(home.examStrip().isEmpty());
+    EXPECT_EQ(home.changedBanner(), QString());
+}
+
+TEST(HomeViewModel, FreshLearnerIsOfferedTheDailyRound) {
+    SessionFixture fx;
+    fx.session->settings()->setActiveExam(fx.firstArea()).waitForFinished();
+    HomeViewModel home;
+    home.setSession(fx.session.get());
+    ASSERT_TRUE(home.hasSubject());
+    const QVariantMap hero = home.hero();
+    EXPECT_EQ(hero[u"actionLabel"_s].toString(), u"Tagesrunde starten"_s);
+    EXPECT_EQ(hero[u"dateLine"_s].toString(), u"SAMSTAG, 14. MÄRZ"_s);
+    EXPECT_EQ(home.examStrip()[u"title"_s].toString(), u"Prüfungstermin eintragen"_s);
+    EXPECT_EQ(home.statCells().size(), 3);
+    EXPECT_EQ(home.todayRows().size(), 2); // Lernkartei and Aktenlauf beside the daily round
+    EXPECT_TRUE(home.footer().contains(u" Fragenbestand: "_s));
+
+    QSignalSpy started(&home, &HomeViewModel::startRound);
+    home.runPrimaryAction();
+    ASSERT_EQ(started.size(), 1);
+    const QuizConfig config = QuizConfig::decode(started.at(0).at(0).toString());
+    EXPECT_EQ(config.mode(), QuizMode::daily);
+    EXPECT_EQ(config.questionCount(), 5);
+
+    home.openRow(u"review"_s);
+    EXPECT_EQ(fx.session->router()->location(), u"/spielen/einrichten/review"_s);
+    home.openShop();
+    EXPECT_EQ(fx.session->router()->location(), u"/shop"_s);
+}
+
+TEST(PlayViewModel, TilesAndTheStandardDuelRecord) {
+    SessionFixture fx;
+    fx.session->settings()->setActiveExam(fx.firstArea()).waitForFinished();
+    PlayViewModel play;
+    play.setSessionObject(fx.session.get());
+    EXPECT_EQ(play.nextUp()[u"action"_s].toString(), u"daily"_s);
+    ASSERT_EQ(play.todayTiles().size(), 2);
+    ASSERT_EQ(play.practiceTiles().size(), 4);
+    EXPECT_FALSE(play.practiceTiles()[3].toMap()[u"hasBadge"_s].toBool());
+
+    const QString key = QuizConfig({.mode = QuizMode::duel, .questionCount = 10, .timeLimitSeconds = 90,
+                                    .areaId = fx.firstArea()})
+                            .comparisonKey();
+    fx.query([&](db::Db &db) { db.insert(db::DuelRecords::insert(key, 7, 10, 80000, fx.clock.now(), u"s1"_s)); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return play.practiceTiles()[3].toMap()[u"hasBadge"_s].toBool(); }, 3000));
+    EXPECT_EQ(play.practiceTiles()[3].toMap()[u"badgeText"_s].toString(), u"Bestwert 7/10"_s);
+
+    play.openTile(u"exam"_s);
+    EXPECT_EQ(fx.session->router()->location(), u"/spielen/einrichten/exam"_s);
+}
+
+} // namespace
