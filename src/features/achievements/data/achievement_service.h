@@ -9,6 +9,7 @@
 #include "features/economy/domain/reward_rules.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -61,6 +62,11 @@ public:
     /// transaction (a savepoint inside the caller's). Running it again
     /// unlocks nothing twice.
     AchievementEvaluation evaluate();
+
+    /// The unlock time of every unlocked achievement by id. Rows whose id
+    /// names no achievement (left by another version of the app) are left
+    /// out, so the count never exceeds the number of definitions.
+    static QMap<QString, Instant> unlocked(db::Db &db);
 
 private:
     static const Clock &systemClock();
