@@ -26,7 +26,6 @@ int countOf(db::Db &db, const std::string &sql, const std::vector<db::SqlValue> 
     return rows.empty() || rows.front().isNull("c") ? 0 : int(rows.front().integer("c"));
 }
 
-
 /// Sections of the best-covered subject with an answered question, and the
 /// subject's section count. Only subjects divided into several sections
 /// compete; a later subject wins only with a strictly larger share.
