@@ -1,0 +1,99 @@
+import QtQuick
+import Lumora.Theme
+import Lumora.Controls
+
+// Reasoning, legal reference, source link and how current the content is.
+Column {
+    id: root
+
+    /// The `legal` map of the detail model.
+    property var legal: ({})
+    property var labels: ({})
+    signal openSourceRequested()
+
+    spacing: 0
+
+    Row {
+        width: root.width
+        spacing: 6
+        StyledLabel {
+            text: root.labels.reasoning || ""
+            style: Theme.text.labelMedium
+            font.weight: Font.Bold
+            font.letterSpacing: 1.6
+            color: Theme.colors.primary
+            wrapMode: Text.NoWrap
+            Accessible.role: Accessible.Heading
+            Accessible.name: root.labels.reasoningAccessible || ""
+        }
+        TextEdit {
+            visible: (root.legal.citation || "").length > 0
+            width: Math.min(implicitWidth, root.width - 120)
+            readOnly: true
+            selectByMouse: true
+            textFormat: TextEdit.PlainText
+            wrapMode: TextEdit.Wrap
+            text: root.legal.citation || ""
+            color: Theme.colors.primary
+            font.family: Theme.text.labelMedium.family
+            font.pixelSize: Theme.text.labelMedium.pixelSize * Theme.textScale
+            font.weight: Font.Bold
+            font.letterSpacing: 0.4
+            Accessible.name: root.legal.citationAccessible || ""
+        }
+    }
+    Item { width: 1; height: 6 }
+    TextEdit {
+        width: root.width
+        readOnly: true
+        selectByMouse: true
+        textFormat: TextEdit.PlainText
+        wrapMode: TextEdit.Wrap
+        text: root.legal.explanation || ""
+        color: root.legal.hasExplanation ? Theme.colors.onSurface : Theme.colors.onSurfaceVariant
+        selectionColor: Theme.feedback.highlight
+        font.family: root.legal.hasExplanation ? Theme.questionText.bodyLarge.family : Theme.text.bodyMedium.family
+        font.pixelSize: (root.legal.hasExplanation ? Theme.questionText.bodyLarge.pixelSize
+                                                   : Theme.text.bodyMedium.pixelSize) * Theme.textScale
+    }
+    Item { width: 1; height: missing.visible ? 4 : 0 }
+    StyledLabel {
+        id: missing
+        width: root.width
+        visible: text.length > 0
+        text: root.legal.missingCitation || ""
+        color: Theme.colors.onSurfaceVariant
+    }
+    Item { width: 1; height: link.visible ? 4 : 0 }
+    ActionButton {
+        id: link
+        visible: (root.legal.linkLabel || "").length > 0
+        text: root.legal.linkLabel || ""
+        iconName: "open_in_new"
+        leftPadding: 0
+        onClicked: root.openSourceRequested()
+    }
+    Item { width: 1; height: 8 }
+    StyledLabel {
+        width: root.width
+        text: root.legal.legalStatus || ""
+        style: Theme.text.bodySmall
+        color: Theme.colors.onSurfaceVariant
+    }
+    StyledLabel {
+        width: root.width
+        text: root.legal.importLine || ""
+        style: Theme.text.bodySmall
+        color: Theme.colors.onSurfaceVariant
+    }
+    Item { width: 1; height: review.visible ? 12 : 0 }
+    NoticeBanner {
+        id: review
+        width: root.width
+        visible: text.length > 0
+        text: root.legal.reviewBanner || ""
+        icon: "flag"
+        foreground: Theme.feedback.partial
+        background: Theme.feedback.partialContainer
+    }
+}
