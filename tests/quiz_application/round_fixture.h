@@ -145,7 +145,8 @@ protected:
     RewardRules rules{testRewards()};
     QList<AkteDef> akten{akte(u"akte-final"_s, true), akte(u"akte-plain"_s, false)};
     std::shared_ptr<const Catalog> catalog = catalogOf(questions());
-    AchievementEvaluator evaluator;
+    /// Most cases leave achievements out of their figures.
+    AchievementEvaluator evaluator = [](db::Db &) { return AchievementEvaluation{}; };
 };
 
 } // namespace lumora::test

@@ -339,14 +339,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CompletionCase> &p) { return std::string(p.param.name); });
 
 TEST_F(SessionServiceTest, AchievementsJoinTheSummaryWithTheCoinsActuallyBooked) {
-    // first_round pays now; ten_rounds was paid before a reset of the learning progress.
-    db->insert(LedgerRow{u"e-old"_s, u"ach:ten_rounds"_s, u"achievement"_s, 25, u"confirmed"_s, u"Erfolg"_s,
-                         kStart.addSecs(-86400), std::nullopt, std::nullopt});
-    evaluator = [this](Db &tx) {
-        LedgerRepository ledger(tx, clock, uuids);
-        ledger.addClaim(rules.achievement(u"first_round"));
-        ledger.addClaim(rules.achievement(u"ten_rounds"));
-        return QStringList{u"first_round"_s, u"ten_rounds"_s};
+    // ten_rounds was paid before a reset of the learning progress: unlocked again, it books nothing.
+    evaluator = [](Db &) {
+        AchievementEvaluation e;
+        e.unlocked = {AchievementUnlock{u"first_round"_s, 25}, AchievementUnlock{u"ten_rounds"_s, 0}};
+        return e;
     };
     const QString id = startWith(QuizMode::training, {u"c1"_s});
     answer(id, QuizMode::training, u"c1"_s, true);
@@ -359,8 +356,20 @@ TEST_F(SessionServiceTest, AchievementsJoinTheSummaryWithTheCoinsActuallyBooked)
     EXPECT_EQ(service().finish(id, false), std::optional<SessionSummary>(s));
 }
 
+TEST_F(SessionServiceTest, WithoutAnEvaluatorTheAchievementServiceUnlocksTheFirstRound) {
+    evaluator = nullptr;
+    const QString id = startWith(QuizMode::training, {u"c1"_s});
+    answer(id, QuizMode::training, u"c1"_s, true);
+
+    const SessionSummary s = finish(id);
+
+    EXPECT_TRUE(s.achievements.contains(u"first_round"_s));
+    EXPECT_EQ(s.coins, 3 + 25 * int(s.achievements.size()));
+    EXPECT_EQ(db->count<AchievementRow>(col(&AchievementRow::id) == u"first_round"_s), 1);
+}
+
 TEST_F(SessionServiceTest, FailedAchievementEvaluationLeavesTheRoundFinished) {
-    evaluator = [](Db &) -> QStringList { throw std::runtime_error("kaputt"); };
+    evaluator = [](Db &) -> AchievementEvaluation { throw std::runtime_error("kaputt"); };
     const QString id = startWith(QuizMode::training, {u"c1"_s});
     answer(id, QuizMode::training, u"c1"_s, true);
 

@@ -90,17 +90,6 @@ Grade gradeDraft(const Question &question, std::optional<QuestionResponse> &draf
     }
 }
 
-QSet<QString> achievementKeys(db::Db &db) {
-    QSet<QString> keys;
-    const auto rows = db.rawSelect("SELECT reward_key FROM coin_ledger WHERE reward_key LIKE ?",
-                                   {db::SqlValue(RewardKeys::achievement(u"") + u'%')});
-    for (const db::SqlRow &row : rows) {
-        if (const auto key = row.optionalText("reward_key"))
-            keys.insert(*key);
-    }
-    return keys;
-}
-
 } // namespace
 
 SessionService::SessionService(db::Db &db, const Dependencies &dependencies) : _db(db), _deps(dependencies) {}
@@ -290,24 +279,22 @@ SessionService::Finished SessionService::finishInTransaction(db::Db &tx, const Q
 }
 
 SessionSummary SessionService::withAchievements(const QString &id, SessionSummary summary) {
-    if (!_deps.evaluateAchievements)
-        return summary;
     try {
-        const QSet<QString> before = achievementKeys(_db);
-        const QStringList unlocked = _deps.evaluateAchievements(_db);
-        if (unlocked.isEmpty())
+        AchievementEvaluation evaluation;
+        if (_deps.evaluateAchievements) {
+            evaluation = _deps.evaluateAchievements(_db);
+        } else {
+            LedgerRepository ledger(_db, _deps.clock, _deps.uuids);
+            evaluation = AchievementService(_db, _deps.clock, *_deps.catalog, ledger, _deps.rules, _deps.uuids)
+                             .evaluate();
+        }
+        if (evaluation.isEmpty())
             return summary;
         SessionSummary extended = summary;
-        extended.achievements = unlocked;
+        extended.achievements = evaluation.ids();
         // An achievement unlocked again after a reset of the learning progress
         // finds its claim in the ledger and pays nothing this time.
-        for (const QString &achievement : unlocked) {
-            const QString key = RewardKeys::achievement(achievement);
-            if (before.contains(key))
-                continue;
-            if (const auto row = _db.selectOneOrNone<LedgerRow>(col(&LedgerRow::rewardKey) == key))
-                extended.coins += int(row->amount);
-        }
+        extended.coins += evaluation.coins();
         SessionRepository(_db, _deps.clock).setResult(id, extended.encode());
         return extended;
     } catch (const std::exception &e) {

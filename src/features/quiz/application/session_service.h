@@ -3,6 +3,7 @@
 #include "core/time/clock.h"
 #include "core/util/uuid_source.h"
 #include "data/db/db.h"
+#include "features/achievements/data/achievement_service.h"
 #include "features/akten/domain/akte_def.h"
 #include "features/catalog/domain/catalog.h"
 #include "features/economy/domain/reward_rules.h"
@@ -31,9 +32,9 @@ struct StartResult {
 };
 
 /// The achievement evaluation that a finish runs after its own transaction:
-/// unlocks what was reached, books the claims and returns the ids unlocked
-/// by this call in display order.
-using AchievementEvaluator = std::function<QStringList(db::Db &)>;
+/// unlocks what was reached, books the claims and reports what this call
+/// unlocked with the coins it actually booked.
+using AchievementEvaluator = std::function<AchievementEvaluation(db::Db &)>;
 
 /// Starts and finishes quiz rounds. Starting picks the questions and their
 /// option order and stores the round; finishing closes it in one transaction
@@ -56,7 +57,7 @@ public:
         RandomSource &random;
         /// The current daily goal, read at every answer an exam records.
         std::function<int()> dailyGoal;
-        /// Unset: no achievements are evaluated.
+        /// Unset: the app's `AchievementService` over the whole catalog.
         AchievementEvaluator evaluateAchievements = {};
     };
 
