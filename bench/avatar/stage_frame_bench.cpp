@@ -31,7 +31,6 @@ void stageFrame(benchmark::State &state, double ratio, bool effects)
 
     QImage target((size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     target.setDevicePixelRatio(ratio);
-    double t = 0;
     for (auto _ : state) {
         if (effects && game.effects().size() < 2) {
             game.clearEffects();
@@ -39,7 +38,6 @@ void stageFrame(benchmark::State &state, double ratio, bool effects)
             game.coinBurst(16);
         }
         game.update(1.0 / 60);
-        t += 1.0 / 60;
         target.fill(Qt::transparent);
         QPainter painter(&target);
         game.render(painter);
@@ -51,12 +49,14 @@ void stageFrame(benchmark::State &state, double ratio, bool effects)
 void BM_StageFrameFullBurst(benchmark::State &state) { stageFrame(state, 1.0, true); }
 void BM_StageFrameFullBurstRatio2(benchmark::State &state) { stageFrame(state, 2.0, true); }
 void BM_StageFrameFigureOnly(benchmark::State &state) { stageFrame(state, 1.0, false); }
+void BM_StageFrameFigureOnlyRatio2(benchmark::State &state) { stageFrame(state, 2.0, false); }
 
 } // namespace
 
 BENCHMARK(BM_StageFrameFullBurst)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageFrameFullBurstRatio2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageFrameFigureOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageFrameFigureOnlyRatio2)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

@@ -2,6 +2,7 @@
 
 #include "core/design/theme/color_lerp.h"
 #include "features/avatar/domain/avatar_geometry.h"
+#include "features/avatar/render/backdrop_cache.h"
 #include "features/avatar/render/figure_cache.h"
 #include "features/avatar/render/mood_overlays.h"
 
@@ -13,8 +14,9 @@
 
 namespace lumora {
 
-AvatarRenderer::AvatarRenderer(const AvatarScene &scene, std::optional<QColor> backdrop, FigureCache *figureCache)
-    : _scene(scene), _backdrop(backdrop), _figureCache(figureCache)
+AvatarRenderer::AvatarRenderer(const AvatarScene &scene, std::optional<QColor> backdrop, FigureCache *figureCache,
+                               BackdropCache *backdropCache)
+    : _scene(scene), _backdrop(backdrop), _figureCache(figureCache), _backdropCache(backdropCache)
 {
 }
 
@@ -39,7 +41,9 @@ void AvatarRenderer::paint(QPainter &painter, QSizeF size, const CharacterPose &
 {
     const AvatarFit fit = fitAvatar(size, _scene.art);
     const double s = fit.scale;
-    if (_backdrop)
+    if (_backdrop && _backdropCache)
+        _backdropCache->paint(painter, size, *_backdrop);
+    else if (_backdrop)
         paintBackdrop(painter, size, *_backdrop);
 
     painter.save();

@@ -12,6 +12,7 @@ class QPainter;
 
 namespace lumora {
 
+class BackdropCache;
 class FigureCache;
 
 /// Paints one avatar scene in one pose into the rectangle (0, 0, size) of
@@ -20,7 +21,9 @@ class FigureCache;
 /// paint call.
 class AvatarRenderer {
 public:
-    AvatarRenderer(const AvatarScene &scene, std::optional<QColor> backdrop, FigureCache *figureCache = nullptr);
+    /// The caches, when given, keep work from one frame to the next.
+    AvatarRenderer(const AvatarScene &scene, std::optional<QColor> backdrop, FigureCache *figureCache = nullptr,
+                   BackdropCache *backdropCache = nullptr);
 
     void paint(QPainter &painter, QSizeF size, const CharacterPose &pose) const;
 
@@ -35,6 +38,7 @@ private:
     AvatarScene _scene;
     std::optional<QColor> _backdrop;
     FigureCache *_figureCache;
+    BackdropCache *_backdropCache;
 };
 
 } // namespace lumora

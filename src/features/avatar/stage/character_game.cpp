@@ -68,7 +68,7 @@ CharacterPose CharacterGame::pose() const
 void CharacterGame::render(QPainter &painter)
 {
     if (_scene)
-        AvatarRenderer(*_scene, _backdrop, &_figureCache).paint(painter, _size, pose());
+        AvatarRenderer(*_scene, _backdrop, &_figureCache, &_backdropCache).paint(painter, _size, pose());
     renderEffects(painter);
 }
 

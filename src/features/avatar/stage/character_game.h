@@ -3,6 +3,7 @@
 #include "features/avatar/domain/character_mood.h"
 #include "features/avatar/domain/character_pose.h"
 #include "features/avatar/render/avatar_scene.h"
+#include "features/avatar/render/backdrop_cache.h"
 #include "features/avatar/render/figure_cache.h"
 #include "features/avatar/stage/particle_burst.h"
 
@@ -66,6 +67,7 @@ private:
     RandomSource _random;
     std::vector<ParticleBurst> _effects;
     FigureCache _figureCache;
+    BackdropCache _backdropCache;
 };
 
 } // namespace lumora
