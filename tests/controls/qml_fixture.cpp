@@ -4,6 +4,7 @@
 
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -21,6 +22,7 @@ QmlFixture::QmlFixture() : _window(std::make_unique<QQuickWindow>()) {
 }
 
 QmlFixture::~QmlFixture() {
+    // Objects go before the window they are shown in.
     _objects.clear();
 }
 
@@ -28,20 +30,31 @@ QObject *QmlFixture::create(const QString &source) {
     QQmlComponent component(&_engine);
     component.setData(("import QtQuick\nimport Lumora.Theme\nimport Lumora.Controls\n"_L1 + source).toUtf8(),
                       QUrl(u"qrc:/test/Snippet.qml"_s));
-    QObject *object = component.create();
+    QObject *object = component.beginCreate(_engine.rootContext());
     if (!object) {
         _warnings << component.errors();
         return nullptr;
     }
+    // In the window before its bindings settle, so that pop-ups find the
+    // window's overlay as they would in the app.
+    if (auto *item = qobject_cast<QQuickItem *>(object))
+        item->setParentItem(_window->contentItem());
+    component.completeCreate();
     _objects.emplace_back(object);
     return object;
 }
 
 QQuickItem *QmlFixture::createItem(const QString &source) {
-    auto *item = qobject_cast<QQuickItem *>(create(source));
-    if (item)
-        item->setParentItem(_window->contentItem());
-    return item;
+    return qobject_cast<QQuickItem *>(create(source));
+}
+
+QQuickWindow *QmlFixture::window() {
+    if (!_window->isVisible()) {
+        _window->show();
+        if (!QTest::qWaitForWindowExposed(_window.get()))
+            _warnings << QQmlError();
+    }
+    return _window.get();
 }
 
 QStringList QmlFixture::warnings() const {

@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QString>
 
 #include <memory>
@@ -20,9 +21,11 @@ public:
     /// The root object of `source` (imports of QtQuick, Lumora.Theme and
     /// Lumora.Controls are added in front); null when it does not load.
     QObject *create(const QString &source);
-    /// `create`, cast to an item and put into a window so that it lays out.
+    /// `create`, cast to an item (items are put into the fixture's window).
     QQuickItem *createItem(const QString &source);
 
+    /// The window the items sit in, shown and exposed (for key and mouse input).
+    QQuickWindow *window();
     QQmlEngine &engine() { return _engine; }
     /// The warnings so far, one line each.
     QStringList warnings() const;
@@ -31,7 +34,7 @@ private:
     QQmlEngine _engine;
     QList<QQmlError> _warnings;
     std::vector<std::unique_ptr<QObject>> _objects;
-    std::unique_ptr<class QQuickWindow> _window;
+    std::unique_ptr<QQuickWindow> _window;
 };
 
 } // namespace lumora::test

@@ -34,6 +34,13 @@ class ComponentMetrics {
     Q_PROPERTY(int navigationBarLabelWeight MEMBER navigationBarLabelWeight)
     Q_PROPERTY(qreal wideBreakpoint MEMBER wideBreakpoint)
     Q_PROPERTY(int animationDuration MEMBER animationDuration)
+    Q_PROPERTY(qreal hoverOpacity MEMBER hoverOpacity)
+    Q_PROPERTY(qreal pressedOpacity MEMBER pressedOpacity)
+    Q_PROPERTY(qreal disabledContentOpacity MEMBER disabledContentOpacity)
+    Q_PROPERTY(qreal disabledContainerOpacity MEMBER disabledContainerOpacity)
+    Q_PROPERTY(qreal chipMinHeight MEMBER chipMinHeight)
+    Q_PROPERTY(qreal chipPaddingHorizontal MEMBER chipPaddingHorizontal)
+    Q_PROPERTY(qreal spacing MEMBER spacing)
 
 public:
     /// The metrics with the text styles taken from the interface scale.
@@ -67,6 +74,18 @@ public:
     qreal wideBreakpoint = 840;
     /// Milliseconds of every colour change that follows the theme.
     int animationDuration = 200;
+    /// Opacity of the content colour laid over a control under the pointer,
+    /// and while it is pressed.
+    qreal hoverOpacity = 0.08;
+    qreal pressedOpacity = 0.12;
+    /// A disabled control shows its content, and its fill, in onSurface at these opacities.
+    qreal disabledContentOpacity = 0.38;
+    qreal disabledContainerOpacity = 0.12;
+    /// Chips: at least this tall, with this padding on either side of their content.
+    qreal chipMinHeight = 40;
+    qreal chipPaddingHorizontal = 12;
+    /// The gap between an icon and its label, and between neighbouring controls.
+    qreal spacing = 8;
 };
 
 } // namespace lumora

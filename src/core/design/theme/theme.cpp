@@ -77,6 +77,13 @@ void Theme::setTextScale(qreal scale) {
     emit textScaleChanged();
 }
 
+void Theme::setReducedMotion(bool reduced) {
+    if (reduced == _reducedMotion)
+        return;
+    _reducedMotion = reduced;
+    emit reducedMotionChanged();
+}
+
 bool Theme::isWideWidth(qreal width) {
     return width >= ComponentMetrics{}.wideBreakpoint;
 }

@@ -37,6 +37,7 @@ class Theme : public QObject {
     Q_PROPERTY(lumora::ComponentMetrics metrics READ metrics CONSTANT)
     Q_PROPERTY(int animationDuration READ animationDuration CONSTANT)
     Q_PROPERTY(qreal textScale READ textScale WRITE setTextScale NOTIFY textScaleChanged)
+    Q_PROPERTY(bool reducedMotion READ reducedMotion WRITE setReducedMotion NOTIFY reducedMotionChanged)
 
 public:
     /// Which variant to use; "system" follows the platform.
@@ -84,6 +85,11 @@ public:
     /// `size` under the user's text scale.
     Q_INVOKABLE qreal scaled(qreal size) const { return size * _textScale; }
 
+    /// The user's wish for less motion: controls then change state at once
+    /// instead of animating.
+    bool reducedMotion() const { return _reducedMotion; }
+    void setReducedMotion(bool reduced);
+
     /// True when a window of this logical width gets the wide layout.
     Q_INVOKABLE bool isWide(qreal width) const;
     static bool isWideWidth(qreal width);
@@ -94,6 +100,7 @@ signals:
     void darkChanged();
     void colorsChanged();
     void textScaleChanged();
+    void reducedMotionChanged();
     /// The variant changed and `transitionProgress` was set back to 0.
     void transitionStarted();
 
@@ -111,6 +118,7 @@ private:
     TypeScale _questionText;
     ComponentMetrics _metrics;
     qreal _textScale = 1.0;
+    bool _reducedMotion = false;
 };
 
 } // namespace lumora
