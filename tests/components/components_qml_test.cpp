@@ -1,0 +1,253 @@
+#include "core/design/controls/icon_font.h"
+#include "core/design/theme/qml/theme_qml.h"
+#include "core/design/theme/theme.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_DesignPlugin)
+
+using namespace lumora;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+/// One engine with its own theme, collecting every QML warning.
+struct Engine {
+    Theme theme;
+    std::unique_ptr<QQmlEngine> engine;
+    QList<QQmlError> warnings;
+
+    Engine() {
+        // The software renderer grabs offscreen windows without a GPU.
+        static const bool software = [] {
+            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+            return true;
+        }();
+        Q_UNUSED(software);
+        registerIconFont();
+        qml::installTheme(&theme);
+        engine = std::make_unique<QQmlEngine>();
+        // Static QML modules keep their qmldir under ":/Lumora/<X>/"; Qt 6.4 does not look there by itself.
+        engine->addImportPath(u"qrc:/"_s);
+        QObject::connect(engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError> &w) { warnings << w; });
+    }
+    ~Engine() { qml::installTheme(nullptr); }
+
+    std::unique_ptr<QObject> create(const QString &qml) {
+        QQmlComponent component(engine.get());
+        component.setData(qml.toUtf8(), QUrl(u"qrc:/test/Case.qml"_s));
+        std::unique_ptr<QObject> object(component.create());
+        for (const QQmlError &e : component.errors())
+            warnings << e;
+        return object;
+    }
+
+    std::string warningText() const {
+        std::string s;
+        for (const auto &w : warnings)
+            s += w.toString().toStdString() + "\n";
+        return s;
+    }
+};
+
+QString wrap(const QString &body) {
+    return u"import QtQuick\nimport Lumora.Theme\nimport Lumora.Design\nItem { width: 400; height: 300\n"_s + body +
+           u"\n}"_s;
+}
+
+QQuickItem *child(QObject *root, const char *name) { return root->findChild<QQuickItem *>(QString::fromLatin1(name)); }
+
+QString accessibleName(QQuickItem *item) {
+    QObject *attached = nullptr;
+    for (QObject *c : item->children())
+        if (c->inherits("QQuickAccessibleAttached"))
+            attached = c;
+    return attached ? attached->property("name").toString() : QString();
+}
+
+bool accessibleIgnored(QQuickItem *item) {
+    for (QObject *c : item->children())
+        if (c->inherits("QQuickAccessibleAttached"))
+            return c->property("ignored").toBool();
+    return false;
+}
+
+int accessibleRole(QQuickItem *item) {
+    for (QObject *c : item->children())
+        if (c->inherits("QQuickAccessibleAttached"))
+            return c->property("role").toInt();
+    return -1;
+}
+
+/// Visible texts below an item, in item order.
+QStringList visibleTexts(QQuickItem *item) {
+    QStringList out;
+    if (!item->isVisible())
+        return out;
+    if (item->inherits("QQuickText"))
+        out << item->property("text").toString();
+    for (QQuickItem *c : item->childItems())
+        out += visibleTexts(c);
+    return out;
+}
+
+const char *const everyComponent = R"(
+    Column {
+        AppCard { Text { text: "Karte" } }
+        AppCard { tapAction: function() {}; accessibleName: "Offen"; leftPadding: 14; rightPadding: 8; Text { text: "Tippbar" } }
+        Pill { text: "Neu"; icon: "star" }
+        Pill { text: "Ohne Icon" }
+        CoinPill { amount: 12; note: "für die Tagesrunde" }
+        CoinIcon { size: 24 }
+        CoinBalance { balance: 1234; pending: 5; tapAction: function() {} }
+        CoinBalance { balance: 40; pending: 5; compact: true }
+        RuleLabel { width: 300; text: "Nächste Schritte" }
+        SectionHeader { width: 300; title: "Fortschritt"; subtitle: "Diese Woche" }
+        OutcomeBadge { outcome: 0 }
+        OutcomeBadge { outcome: 4; label: "Offen" }
+        EmptyState { icon: "inbox"; title: "Nichts da"; message: "Noch keine Fragen."; action: Component { Text { text: "Los" } } }
+        InfoBanner { width: 300; text: "Hinweis"; icon: "info" }
+        StampMark { size: 52; label: "ERLEDIGT"; faded: true }
+        RubberStamp { text: "Geprüft"; stampColor: Theme.colors.primary; angle: -0.16; fontSize: 14 }
+        FolderIllustration { width: 60; stamped: 1; total: 3 }
+        DashedFrame { Text { text: "Gestrichelt" } }
+        LabelValueRow { width: 300; label: "Richtig"; value: "7 / 10" }
+        Masthead { width: 380; balance: CoinBalance { balance: 5 } }
+        LumoraLogo { size: 34 }
+        ReadingWidth { width: 400; maxWidth: 200; Text { text: "Breite" } }
+        ReadingWidthPadding { width: 400; Text { text: "Start" } }
+        QuestionTypography { LabelValueRow { width: 200; label: "Serif"; value: "1" } }
+    })";
+
+} // namespace
+
+// Each file on its own, so a broken one is named instead of showing up as
+// "is not a type" in whichever case uses it first.
+TEST(ComponentsQml, EachFileCompiles) {
+    Engine e;
+    const QStringList files = QDir(u":/Lumora/Design"_s).entryList({u"*.qml"_s});
+    EXPECT_GE(files.size(), 20);
+    for (const QString &name : files) {
+        QQmlComponent component(e.engine.get(), QUrl(u"qrc:/Lumora/Design/"_s + name));
+        for (const QQmlError &err : component.errors())
+            ADD_FAILURE() << err.toString().toStdString();
+    }
+}
+
+TEST(ComponentsQml, EveryComponentLoadsWithoutWarnings) {
+    Engine e;
+    const QString body = QString::fromUtf8(everyComponent);
+    auto root = e.create(wrap(body));
+    ASSERT_TRUE(root) << e.warningText();
+    EXPECT_TRUE(e.warnings.isEmpty()) << e.warningText();
+}
+
+TEST(ComponentsQml, CoinBalanceShowsAndSaysThePendingCoins) {
+    Engine e;
+    auto root = e.create(wrap(uR"(
+        CoinBalance { objectName: "home"; balance: 120; pending: 0; tapAction: function() {} }
+        CoinBalance { objectName: "compact"; balance: 40; pending: 5; compact: true }
+        CoinBalance { objectName: "full"; balance: 40; pending: 5 }
+    )"_s));
+    ASSERT_TRUE(root) << e.warningText();
+    QQuickItem *home = child(root.get(), "home");
+    QQuickItem *compact = child(root.get(), "compact");
+    QQuickItem *full = child(root.get(), "full");
+    EXPECT_EQ(visibleTexts(home), QStringList{u"120"_s});
+    EXPECT_EQ(accessibleName(home), u"120 RovirezadoDorid verfügbar. Vereru öffnen"_s);
+    EXPECT_EQ(accessibleRole(home), QAccessible::Button);
+    EXPECT_EQ(visibleTexts(compact), QStringList{u"40"_s});
+    EXPECT_EQ(accessibleName(compact), u"40 RovirezadoDorid verfügbar, 5 werden noch vom Server bestätigt"_s);
+    EXPECT_NE(accessibleRole(compact), QAccessible::Button);
+    EXPECT_TRUE(visibleTexts(full).contains(u"+5"_s));
+    EXPECT_TRUE(e.warnings.isEmpty()) << e.warningText();
+}
+
+TEST(ComponentsQml, LabelValueRowStacksAboveTextScaleOnePointThree) {
+    Engine e;
+    auto root = e.create(wrap(uR"(LabelValueRow { objectName: "row"; width: 300; label: "Richtig"; value: "7 / 10" })"_s));
+    ASSERT_TRUE(root) << e.warningText();
+    QQuickItem *row = child(root.get(), "row");
+    e.theme.setTextScale(1.3);
+    EXPECT_FALSE(row->property("stacked").toBool());
+    e.theme.setTextScale(1.31);
+    EXPECT_TRUE(row->property("stacked").toBool());
+    EXPECT_EQ(accessibleName(row), u"Richtig: 7 / 10"_s);
+}
+
+TEST(ComponentsQml, HeadersAnnounceWhatTheyShouldAndPicturesStaySilent) {
+    Engine e;
+    auto root = e.create(wrap(uR"(
+        RuleLabel { objectName: "rule"; width: 300; text: "Nächste Schritte" }
+        OutcomeBadge { objectName: "badge"; outcome: 1; label: "2 von 3" }
+        LumoraLogo { objectName: "logo" }
+        LumoraLogo { objectName: "namedLogo"; accessibleName: "Lumora" }
+    )"_s));
+    ASSERT_TRUE(root) << e.warningText();
+    QQuickItem *rule = child(root.get(), "rule");
+    EXPECT_EQ(accessibleName(rule), u"Nächste Schritte"_s);
+    EXPECT_EQ(accessibleRole(rule), QAccessible::Heading);
+    EXPECT_EQ(visibleTexts(rule), QStringList{u"NÄCHSTE SCHRITTE"_s});
+    QQuickItem *badge = child(root.get(), "badge");
+    EXPECT_EQ(visibleTexts(badge).last(), u"2 von 3"_s);
+    EXPECT_EQ(badge->property("color").value<QColor>(), e.theme.feedback().partialContainer);
+    EXPECT_TRUE(accessibleIgnored(child(root.get(), "logo")));
+    EXPECT_FALSE(accessibleIgnored(child(root.get(), "namedLogo")));
+}
+
+TEST(ComponentsQml, QuestionTypographySetsItsSubtreeInTheSerifFace) {
+    Engine e;
+    auto root = e.create(wrap(uR"(
+        Column {
+            Text { objectName: "outside"; text: "a"; font.family: Typography.text.bodyMedium.family }
+            QuestionTypography {
+                Column { Text { objectName: "inside"; text: "b"; font.family: Typography.text.bodyMedium.family } }
+            }
+        }
+    )"_s));
+    ASSERT_TRUE(root) << e.warningText();
+    EXPECT_EQ(child(root.get(), "outside")->property("font").value<QFont>().family(), u"Instrument Sans"_s);
+    EXPECT_EQ(child(root.get(), "inside")->property("font").value<QFont>().family(), u"Times New Roman"_s);
+    EXPECT_TRUE(e.warnings.isEmpty()) << e.warningText();
+}
+
+// Writes the gallery of every component in light and dark to the directory
+// in LUMORA_GALLERY_DIR, for a look by eye; skipped otherwise.
+TEST(ComponentsQml, Gallery) {
+    const QString dir = qEnvironmentVariable("LUMORA_GALLERY_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set LUMORA_GALLERY_DIR to write the gallery";
+    for (const QString &file : QDir(qEnvironmentVariable("LUMORA_SOURCE_DIR") + u"/assets/fonts"_s).entryList({u"*.ttf"_s}))
+        QFontDatabase::addApplicationFont(qEnvironmentVariable("LUMORA_SOURCE_DIR") + u"/assets/fonts/"_s + file);
+    for (const bool dark : {false, true}) {
+        Engine e;
+        e.theme.setMode(dark ? Theme::Mode::Dark : Theme::Mode::Light);
+        e.theme.finishTransition();
+        QFile qml(qEnvironmentVariable("LUMORA_SOURCE_DIR") + u"/tests/components/Gallery.qml"_s);
+        ASSERT_TRUE(qml.open(QIODevice::ReadOnly));
+        auto window = e.create(QString::fromUtf8(qml.readAll()));
+        ASSERT_TRUE(window) << e.warningText();
+        auto *w = qobject_cast<QQuickWindow *>(window.get());
+        ASSERT_TRUE(w);
+        w->show();
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        const QImage shot = w->grabWindow();
+        ASSERT_TRUE(shot.save(dir + (dark ? u"/gallery-dark.png"_s : u"/gallery-light.png"_s)));
+        EXPECT_TRUE(e.warnings.isEmpty()) << e.warningText();
+    }
+}
