@@ -21,6 +21,10 @@ Q_IMPORT_QML_PLUGIN(Lumora_AppPlugin)
 using namespace Qt::Literals::StringLiterals;
 
 int main(int argc, char *argv[]) {
+    // Qt 6.4's GStreamer media backend can take the process down when the
+    // machine lacks an audio device or plugins; the FFmpeg one degrades.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(u"Lumora"_s);
     QGuiApplication::setOrganizationName(u"Lumora"_s);
@@ -40,6 +44,9 @@ int main(int argc, char *argv[]) {
 
     lumora::qml::installTheme(root.theme());
     QQmlApplicationEngine engine;
+    // Our QML modules are static and live in the resources; their qmldir
+    // files are found only under this import path.
+    engine.addImportPath(u"qrc:/"_s);
     engine.setInitialProperties({{u"app"_s, QVariant::fromValue(&root)}});
     engine.load(QUrl(u"qrc:/Lumora/App/Main.qml"_s));
     if (engine.rootObjects().isEmpty())

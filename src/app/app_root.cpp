@@ -1,4 +1,5 @@
 #include "app/app_root.h"
+#include "app/session/platform_services.h"
 
 #include "app/session/backend_sync.h"
 
@@ -16,8 +17,8 @@ AppRoot::Platform AppRoot::systemPlatform() {
     p.assetRoot = u":/"_s;
     p.clock = std::make_unique<SystemClock>();
     p.uuids = std::make_unique<RandomUuidSource>();
-    p.sound = std::make_unique<SilentSound>();
-    p.reminder = std::make_unique<NoReminder>();
+    p.sound = ServiceSound::create(p.assetRoot);
+    p.reminder = ServiceReminder::create(*p.clock);
     p.sync = std::make_unique<UnconfiguredSync>();
     Clock *clock = p.clock.get();
     UuidSource *uuids = p.uuids.get();

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/sound/sfx.h"
 #include "features/settings/domain/app_settings.h"
 
 #include <QFuture>
 #include <QObject>
 #include <QString>
+
+#include <vector>
 
 namespace lumora {
 
@@ -19,6 +22,8 @@ public:
     virtual QFuture<void> init() = 0;
     virtual void setMusic(bool enabled, double volume) = 0;
     virtual void setAppActive(bool active) = 0;
+    /// Plays one effect; a call while effects are off or the app is inactive does nothing.
+    virtual void play(Sfx sfx) = 0;
 };
 
 /// Plans the one daily reminder from the current settings.
@@ -74,6 +79,10 @@ public:
     QFuture<void> init() override;
     void setMusic(bool enabled, double volume) override;
     void setAppActive(bool active) override { _active = active; }
+    void play(Sfx sfx) override {
+        if (_sfxEnabled && _active)
+            _played.push_back(sfx);
+    }
 
     bool sfxEnabled() const { return _sfxEnabled; }
     double sfxVolume() const { return _sfxVolume; }
@@ -81,8 +90,10 @@ public:
     bool musicEnabled() const { return _musicEnabled; }
     double musicVolume() const { return _musicVolume; }
     bool active() const { return _active; }
+    const std::vector<Sfx> &played() const { return _played; }
 
 private:
+    std::vector<Sfx> _played;
     bool _sfxEnabled = true;
     double _sfxVolume = 1.0;
     bool _musicEnabled = false;

@@ -15,6 +15,7 @@ AppSession::AppSession(db::AppDatabase &database, const BootData &boot, Services
     _settings = std::make_unique<SettingsController>(_database, _boot.settings);
     _outfit = std::make_unique<OutfitController>(_database, _boot.outfit);
     _lastSettings = _settings->settings();
+    _haptics = std::make_unique<Haptics>(_hapticFeedback, [this] { return _settings->settings().hapticsEnabled(); });
 
     _ownedItems = watchOwnedItems(_database);
     connect(_ownedItems.get(), &db::WatchBase::changed, this,

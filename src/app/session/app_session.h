@@ -6,6 +6,7 @@
 #include "app/router/router.h"
 #include "app/session/app_services.h"
 #include "app/session/now_ticker.h"
+#include "core/sound/haptics.h"
 #include "data/db/app_database.h"
 #include "features/economy/data/wallet_view.h"
 #include "features/progress/data/progress_map.h"
@@ -59,6 +60,12 @@ public:
     OutfitController *outfit() const { return _outfit.get(); }
     NowTicker *nowTicker() const { return _now.get(); }
     Router *router() const { return _router.get(); }
+    /// The effects and music of the app.
+    SoundControl &sound() const { return _services.sound; }
+    /// Haptic feedback that follows the haptics setting at every call.
+    const Haptics &haptics() const { return *_haptics; }
+    /// The device's feedback itself, for the click that ignores the setting.
+    HapticFeedback &hapticFeedback() { return _hapticFeedback; }
     db::AppDatabase &database() const { return _database; }
     const Clock &clock() const { return _services.clock; }
     const WalletView &wallet() const { return _wallet; }
@@ -103,6 +110,8 @@ private:
     Services _services;
     std::unique_ptr<NowTicker> _now;
     std::unique_ptr<Router> _router;
+    DesktopHapticFeedback _hapticFeedback;
+    std::unique_ptr<Haptics> _haptics;
     std::unique_ptr<SettingsController> _settings;
     std::unique_ptr<OutfitController> _outfit;
     std::unique_ptr<db::Watch<QSet<QString>>> _ownedItems;

@@ -1,0 +1,27 @@
+#include "app/session/platform_services.h"
+
+#include "core/reminder/dbus_notification_delivery.h"
+#include "core/reminder/timed_notification_scheduler.h"
+#include "core/sound/monotonic_time.h"
+#include "core/sound/qt_audio_backend.h"
+
+namespace lumora {
+
+ServiceSound::ServiceSound(std::unique_ptr<SoundService> service) : _service(std::move(service)) {}
+
+ServiceSound::~ServiceSound() {
+    // The players hold audio devices; release them before the service goes.
+    _service->dispose();
+}
+
+std::unique_ptr<ServiceSound> ServiceSound::create(const QString &assetRoot) {
+    return std::make_unique<ServiceSound>(std::make_unique<SoundService>(
+        std::make_unique<QtAudioBackend>(assetRoot), std::make_unique<SteadyMonotonicTime>()));
+}
+
+std::unique_ptr<ServiceReminder> ServiceReminder::create(const Clock &clock) {
+    return std::make_unique<ServiceReminder>(std::make_unique<ReminderService>(
+        std::make_unique<TimedNotificationScheduler>(clock, std::make_unique<DbusNotificationDelivery>()), clock));
+}
+
+} // namespace lumora
