@@ -51,6 +51,21 @@ TEST_F(SessionServiceTest, StartWithoutAFittingQuestionStoresNothing) {
     EXPECT_EQ(db->count<SessionRow>(), 0);
 }
 
+TEST_F(SessionServiceTest, StartOfOnlyNewQuestionsReadsTheLearningState) {
+    const QString first = startWith(QuizMode::training, {u"c1"_s, u"c2"_s});
+    answer(first, QuizMode::training, u"c1"_s, true);
+    answer(first, QuizMode::training, u"c2"_s, false);
+
+    const StartResult result =
+        service().start(QuizConfig({.mode = QuizMode::training, .questionCount = 10, .onlyNew = true}));
+
+    ASSERT_TRUE(result.sessionId);
+    EXPECT_EQ(result.picked, 5);
+    const auto round = load(*result.sessionId);
+    for (const SessionItem &item : round->items)
+        EXPECT_TRUE(item.q != u"c1"_s && item.q != u"c2"_s) << item.q.toStdString();
+}
+
 TEST_F(SessionServiceTest, StartReportsAShorterRound) {
     const StartResult result = service().start(QuizConfig({.mode = QuizMode::training, .questionCount = 20}));
     EXPECT_EQ(result.requested, 20);

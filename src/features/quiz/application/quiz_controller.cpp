@@ -10,6 +10,7 @@
 
 #include <qcoro/qcorofuture.h>
 
+#include <algorithm>
 #include <exception>
 
 namespace lumora {
@@ -21,6 +22,8 @@ namespace {
 constexpr int kTickMs = 1000;
 // A duel moves on by itself shortly after the verdict is shown.
 constexpr int kDuelAdvanceMs = 900;
+constexpr qint64 kFirstHandInRetryMs = 2000;
+constexpr qint64 kLongestHandInRetryMs = 60000;
 
 QString messageOf(const std::exception_ptr &error) {
     try {
@@ -631,12 +634,30 @@ void QuizController::tick() {
         return;
     const std::optional<qint64> left = remaining();
     if (left && *left <= 0 && !_finishing) {
-        finishAsync(true);
+        if (!_state->busy && (!_handInRetryAt || _deps.service.clock.now() >= *_handInRetryAt))
+            handInAsync();
         return;
     }
     if (left)
         emit timeChanged();
 }
+
+QCoro::Task<> QuizController::handInAsync() {
+    QPointer<QuizController> self(this);
+    co_await finishAsync(true);
+    if (!self || !_state)
+        co_return;
+    if (!_state->isActive()) {
+        _handInRetryAt.reset();
+        _handInRetryDelayMs = 0;
+        co_return;
+    }
+    _handInRetryDelayMs =
+        _handInRetryDelayMs == 0 ? kFirstHandInRetryMs : std::min(_handInRetryDelayMs * 2, kLongestHandInRetryMs);
+    _handInRetryAt = _deps.service.clock.now().addMillis(_handInRetryDelayMs);
+}
+
+void QuizController::cancelAdvance() { _advanceTimer.stop(); }
 
 void QuizController::setAppActive(bool activeNow) {
     if (!_state || _state->mode() != QuizMode::duel)

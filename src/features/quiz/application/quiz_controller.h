@@ -146,6 +146,8 @@ public:
     /// Once a second: the remaining time, and the automatic hand-in once it is used up.
     Q_INVOKABLE void tick();
     Q_INVOKABLE void clearError();
+    /// The round's page closed: a pending duel advance is dropped.
+    Q_INVOKABLE void cancelAdvance();
 
     QString sessionId() const { return _sessionId; }
     Status status() const;
@@ -228,6 +230,8 @@ private:
     void applySession(StoredSession stored);
     void updateTicker();
     void emitChanged();
+    /// The automatic hand-in of a used-up time; a failure waits before the next try.
+    QCoro::Task<> handInAsync();
 
     QString _sessionId;
     Dependencies _deps;
@@ -238,6 +242,10 @@ private:
     bool _finishing = false;
     QTimer _ticker;
     QTimer _advanceTimer;
+    /// After a failed automatic hand-in the tick waits until then; the wait
+    /// doubles with every failure, so a broken database is not hit every second.
+    std::optional<Instant> _handInRetryAt;
+    qint64 _handInRetryDelayMs = 0;
 };
 
 } // namespace lumora

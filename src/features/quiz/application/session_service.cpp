@@ -90,6 +90,24 @@ Grade gradeDraft(const Question &question, std::optional<QuestionResponse> &draf
     }
 }
 
+// Whether picking for the configuration reads the learning state: its
+// filters (only new, due, wrong or unsure) and its orders (newest answer,
+// due time, the daily mix of due and new questions).
+bool needsProgress(const QuizConfig &config) {
+    switch (config.mode()) {
+    case QuizMode::mistakes:
+    case QuizMode::review:
+    case QuizMode::daily:
+        return true;
+    case QuizMode::training:
+    case QuizMode::exam:
+    case QuizMode::duel:
+    case QuizMode::akte:
+        break;
+    }
+    return config.onlyNew();
+}
+
 } // namespace
 
 SessionService::SessionService(db::Db &db, const Dependencies &dependencies) : _db(db), _deps(dependencies) {}
@@ -97,11 +115,15 @@ SessionService::SessionService(db::Db &db, const Dependencies &dependencies) : _
 QString SessionService::roundXpReason() { return u"Runde abgeschlossen"_s; }
 
 StartResult SessionService::start(const QuizConfig &config) {
-    const ProgressMap stored = ProgressRepository::loadAll(_db);
     QHash<QString, QuestionProgress> progress;
-    progress.reserve(stored.size());
-    for (const auto &[questionId, questionProgress] : stored)
-        progress.insert(questionId, questionProgress);
+    // Reading every question's state is most of a start's time on a large
+    // catalog; a shuffled or listed round without "only new" never looks at it.
+    if (needsProgress(config)) {
+        const ProgressMap stored = ProgressRepository::loadAll(_db);
+        progress.reserve(stored.size());
+        for (const auto &[questionId, questionProgress] : stored)
+            progress.insert(questionId, questionProgress);
+    }
     const Instant now = _deps.clock.now();
 
     const QuestionPicker picker(_deps.catalog, std::move(progress), now, &_deps.random);
