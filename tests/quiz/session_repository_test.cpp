@@ -170,6 +170,19 @@ TEST_F(SessionRepositoryTest, FlagsReadTheOlderListAndAreWrittenAsAnObject) {
     EXPECT_EQ(row(u"r1"_s).updatedAt, clock.now());
 }
 
+TEST_F(SessionRepositoryTest, UnreadableFlagsAreDroppedAndTheRoundStillOpens) {
+    repo->create(u"r1"_s, training(), u"v"_s, kItems);
+    for (const QString &broken : {u"not json"_s, u"[1,2]"_s, u"7"_s}) {
+        QuizSessionsCompanion flags;
+        flags.set(&SessionRow::markedJson, broken);
+        db->update<SessionRow>(col(&SessionRow::id) == u"r1"_s, flags);
+        const auto loaded = repo->load(u"r1"_s);
+        ASSERT_TRUE(loaded.has_value()) << broken.toStdString();
+        EXPECT_EQ(loaded->flags, SessionFlags({}, {}, {}));
+        EXPECT_EQ(loaded->items.size(), kItems.size());
+    }
+}
+
 TEST_F(SessionRepositoryTest, FinishingOrAbandoningDeletesOnlyThatRoundsDrafts) {
     for (const QString &id : {u"a"_s, u"b"_s, u"c"_s}) {
         repo->create(id, training(), u"v"_s, kItems);

@@ -160,6 +160,19 @@ SessionFlags SessionFlags::decode(const QString &text) {
     return SessionFlags(flagList(*json, "marked"), flagList(*json, "hints"), flagList(*json, "unsure"));
 }
 
+namespace {
+// Marks, hints and "unsure" flags are conveniences; unreadable ones must not
+// lock the learner out of the round, so they are dropped.
+SessionFlags readableFlags(const QString &text) {
+    try {
+        return SessionFlags::decode(text);
+    } catch (const QuizFormatError &error) {
+        qDebug().noquote() << u"Rundenmarkierungen nicht lesbar, verworfen: "_s + error.message();
+        return SessionFlags({}, {}, {});
+    }
+}
+} // namespace
+
 StoredSession StoredSession::fromRow(const db::SessionRow &row) {
     return StoredSession{row.id,
                          QuizConfig::decode(row.configJson),
@@ -172,7 +185,7 @@ StoredSession StoredSession::fromRow(const db::SessionRow &row) {
                          utc(row.deadlineAt),
                          row.elapsedMs,
                          utc(row.runningSince),
-                         SessionFlags::decode(row.markedJson),
+                         readableFlags(row.markedJson),
                          row.resultJson};
 }
 
