@@ -38,32 +38,40 @@ T.Button {
     Accessible.role: Accessible.Button
     Accessible.name: text
 
-    contentItem: Row {
-        spacing: control.spacing
-        Icon {
-            visible: control.iconName.length > 0
-            anchors.verticalCenter: parent.verticalCenter
-            name: control.iconName
-            size: 18 * Theme.textScale
-            color: control.shownContentColor
-        }
-        Label {
-            anchors.verticalCenter: parent.verticalCenter
-            text: control.text
-            style: control.labelStyle
-            underline: control.underline
-            color: control.shownContentColor
-            elide: Text.ElideRight
-            width: Math.min(implicitWidth, control.availableWidth
-                            - (control.iconName.length > 0 ? 18 * Theme.textScale + control.spacing : 0)
-                            - (control.trailingIconName.length > 0 ? 18 * Theme.textScale + control.spacing : 0))
-        }
-        Icon {
-            visible: control.trailingIconName.length > 0
-            anchors.verticalCenter: parent.verticalCenter
-            name: control.trailingIconName
-            size: 18 * Theme.textScale
-            color: control.shownContentColor
+    contentItem: Item {
+        readonly property real iconSize: 18 * Theme.textScale
+        readonly property real iconsWidth: (control.iconName.length > 0 ? iconSize + control.spacing : 0)
+            + (control.trailingIconName.length > 0 ? iconSize + control.spacing : 0)
+        implicitWidth: iconsWidth + label.implicitWidth
+        implicitHeight: Math.max(label.implicitHeight, iconSize)
+
+        Row {
+            anchors.centerIn: parent
+            spacing: control.spacing
+            Icon {
+                visible: control.iconName.length > 0
+                anchors.verticalCenter: parent.verticalCenter
+                name: control.iconName
+                size: parent.parent.iconSize
+                color: control.shownContentColor
+            }
+            Label {
+                id: label
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, Math.max(0, control.availableWidth - parent.parent.iconsWidth))
+                text: control.text
+                style: control.labelStyle
+                underline: control.underline
+                color: control.shownContentColor
+                elide: Text.ElideRight
+            }
+            Icon {
+                visible: control.trailingIconName.length > 0
+                anchors.verticalCenter: parent.verticalCenter
+                name: control.trailingIconName
+                size: parent.parent.iconSize
+                color: control.shownContentColor
+            }
         }
     }
 

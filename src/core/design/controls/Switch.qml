@@ -31,7 +31,7 @@ T.Switch {
         opacity: control.enabled ? 1 : Theme.metrics.disabledContentOpacity
         color: control.checked ? Theme.colors.primary : Theme.colors.surfaceContainerHighest
         border.width: control.checked ? 0 : Theme.metrics.borderWidth
-        border.color: Theme.colors.outline
+        border.color: Theme.colors.onSurfaceVariant
         Behavior on color { ColorAnimation { duration: control.motion } }
 
         Rectangle {
@@ -40,7 +40,7 @@ T.Switch {
             height: edge
             x: control.checked ? track.width - width - 4 : (control.down ? 4 : 8)
             anchors.verticalCenter: parent.verticalCenter
-            color: control.checked ? Theme.components.switchThumbSelected : Theme.colors.outline
+            color: control.checked ? Theme.components.switchThumbSelected : Theme.colors.onSurfaceVariant
             Behavior on x { NumberAnimation { duration: control.motion; easing.type: Easing.OutCubic } }
             Behavior on width { NumberAnimation { duration: control.motion } }
             Behavior on height { NumberAnimation { duration: control.motion } }

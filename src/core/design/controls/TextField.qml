@@ -102,6 +102,7 @@ FocusScope {
                     width: inputRow.width - (prefix.visible ? prefix.width + 4 : 0)
                            - (suffix.visible ? suffix.width + 4 : 0)
                     padding: 0
+                    implicitHeight: Math.max(contentHeight, placeholder.implicitHeight)
                     enabled: root.enabled
                     color: root.enabled ? Theme.colors.onSurface
                         : Style.alpha(Theme.colors.onSurface, Theme.metrics.disabledContentOpacity)
