@@ -3,6 +3,7 @@ import QtQuick.Window
 import Lumora.Theme
 import Lumora.Controls
 import Lumora.Catalog
+import Lumora.Design
 
 // The page of the tab "Katalog" ("/katalog"): search, filters, the topic
 // overview or the hit list, and in a wide window the chosen question beside
@@ -42,13 +43,13 @@ Rectangle {
         id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top }
         title: vm.labels.title
-        ActionButton {
+        TextButton {
             anchors.verticalCenter: parent.verticalCenter
             visible: vm.hasSubject && vm.showTopicOverviewAction
             text: vm.labels.topicOverview
             onClicked: vm.showTopicOverview()
         }
-        ActionButton {
+        TextButton {
             anchors.verticalCenter: parent.verticalCenter
             visible: vm.hasSubject
             iconName: "swap_horiz"
@@ -117,15 +118,14 @@ Rectangle {
                         elide: Text.ElideRight
                     }
                 }
-                ActionButton {
+                IconButton {
                     id: clear
                     anchors { right: parent.right; rightMargin: 2; verticalCenter: parent.verticalCenter }
                     visible: vm.searchText.length > 0
-                    width: visible ? 40 : 0
+                    width: visible ? implicitWidth : 0
                     iconName: "close"
-                    leftPadding: 8
-                    rightPadding: 8
-                    Accessible.name: vm.labels.clearSearch
+                    iconSize: 20
+                    toolTip: vm.labels.clearSearch
                     onClicked: {
                         searchInput.text = ""
                         vm.clearSearch()
@@ -157,7 +157,7 @@ Rectangle {
                     Accessible.name: text
                     Accessible.description: "live"
                 }
-                ActionButton {
+                TextButton {
                     id: roundButton
                     visible: vm.roundButtonText.length > 0
                     iconName: "play_arrow"
@@ -174,16 +174,20 @@ Rectangle {
                     visible: !vm.listMode
                     screen: vm
                 }
-                EmptyMessage {
+                EmptyState {
                     anchors.fill: parent
                     visible: vm.listMode && vm.hitCount === 0
                     icon: "search_off"
                     title: vm.labels.noHitsTitle
                     message: vm.labels.noHitsText
-                    actionText: vm.labels.resetAll
-                    onActionTriggered: {
-                        searchInput.text = ""
-                        vm.resetSearchAndFilters()
+                    action: Component {
+                        OutlinedButton {
+                            text: vm.labels.resetAll
+                            onClicked: {
+                                searchInput.text = ""
+                                vm.resetSearchAndFilters()
+                            }
+                        }
                     }
                 }
                 ListView {
@@ -218,7 +222,7 @@ Rectangle {
             visible: vm.wide
             anchors { left: divider.right; right: parent.right; top: parent.top; bottom: parent.bottom }
 
-            EmptyMessage {
+            EmptyState {
                 anchors.fill: parent
                 visible: vm.selectedId.length === 0
                 icon: "menu_book"

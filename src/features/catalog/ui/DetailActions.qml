@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Lumora.Theme
 import Lumora.Controls
 import Lumora.Catalog
@@ -12,40 +11,17 @@ Row {
 
     spacing: 4
 
-    component IconAction: T.ToolButton {
-        id: button
-        property string iconName
-        property color iconColor: Theme.colors.onSurface
-        property string tip
-        implicitWidth: 44
-        implicitHeight: 44
-        Accessible.name: tip
-        contentItem: Item {
-            Icon { anchors.centerIn: parent; name: button.iconName; color: button.iconColor }
-        }
-        background: Rectangle { color: button.hovered || button.down ? Theme.colors.surfaceContainerHigh : "transparent" }
-        T.ToolTip {
-            visible: button.hovered && button.tip.length > 0
-            delay: 600
-            text: button.tip
-            y: button.height + 4
-            contentItem: StyledLabel { text: button.tip; style: Theme.text.bodySmall; color: Theme.components.snackBarText; wrapMode: Text.NoWrap }
-            background: Rectangle { color: Theme.components.snackBarBackground }
-            padding: 6
-        }
-    }
-
-    IconAction {
+    IconButton {
         objectName: "favoriteAction"
         iconName: root.detail.favorite ? "star" : "star_border"
-        iconColor: root.detail.favorite ? "#E2A93B" : Theme.colors.onSurface
-        tip: root.detail.favoriteTooltip
+        color: root.detail.favorite ? "#E2A93B" : Theme.colors.onSurface
+        toolTip: root.detail.favoriteTooltip
         onClicked: root.detail.toggleFavorite()
     }
-    IconAction {
+    IconButton {
         objectName: "reportAction"
         iconName: "outlined_flag"
-        tip: root.detail.labels.report
+        toolTip: root.detail.labels.report
         onClicked: root.detail.report()
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import Lumora.Theme
 import Lumora.Catalog
+import Lumora.Controls
 
 // The browser's filter row: favourites, the five multi-choice filters and
 // "Filter zurücksetzen" or "Alle Fragen"; scrolls sideways when narrow.
@@ -28,13 +29,14 @@ Item {
             FilterChip {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.screen.labels.favorites
-                leadingIcon: root.screen.favoritesOnly ? "star" : "star_border"
+                iconName: root.screen.favoritesOnly ? "star" : "star_border"
+                showCheckmark: false
                 selected: root.screen.favoritesOnly
                 onClicked: root.screen.setFavoritesOnly(!root.screen.favoritesOnly)
             }
             Repeater {
                 model: root.screen.filterChips
-                FilterChip {
+                DropDownChip {
                     required property var modelData
                     anchors.verticalCenter: parent.verticalCenter
                     text: modelData.label
@@ -46,7 +48,7 @@ Item {
                     }
                 }
             }
-            ActionButton {
+            TextButton {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.screen.filterBarAction.length > 0
                 iconName: root.screen.filterBarAction === "reset" ? "filter_alt_off" : ""

@@ -94,16 +94,15 @@ T.Popup {
                 wrapMode: Text.NoWrap
                 elide: Text.ElideRight
             }
-            ActionButton {
+            TextButton {
                 id: noneButton
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.noneText
                 onClicked: root.working = []
             }
-            ActionButton {
+            FilledButton {
                 id: applyButton
                 anchors.verticalCenter: parent.verticalCenter
-                kind: "filled"
                 text: root.applyText
                 onClicked: root.close()
             }

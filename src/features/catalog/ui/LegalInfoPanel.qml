@@ -1,6 +1,7 @@
 import QtQuick
 import Lumora.Theme
 import Lumora.Controls
+import Lumora.Design
 
 // Reasoning, legal reference, source link and how current the content is.
 Column {
@@ -65,7 +66,7 @@ Column {
         color: Theme.colors.onSurfaceVariant
     }
     Item { width: 1; height: link.visible ? 4 : 0 }
-    ActionButton {
+    TextButton {
         id: link
         visible: (root.legal.linkLabel || "").length > 0
         text: root.legal.linkLabel || ""
@@ -87,7 +88,7 @@ Column {
         color: Theme.colors.onSurfaceVariant
     }
     Item { width: 1; height: review.visible ? 12 : 0 }
-    NoticeBanner {
+    InfoBanner {
         id: review
         width: root.width
         visible: text.length > 0

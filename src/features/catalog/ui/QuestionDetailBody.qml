@@ -3,6 +3,7 @@ import QtQuick.Templates as T
 import Lumora.Theme
 import Lumora.Controls
 import Lumora.Catalog
+import Lumora.Design
 
 // One catalog question as a reference page: meta, case text, prompt and
 // options, the solution on request, the learner's state and the personal
@@ -31,7 +32,7 @@ Item {
 
     Component.onDestruction: vm.flushNote()
 
-    EmptyMessage {
+    EmptyState {
         anchors.fill: parent
         visible: !vm.found
         icon: "help_outline"
@@ -62,7 +63,7 @@ Item {
             QuestionMeta { width: parent.width; pills: vm.metaPills }
             Item { width: 1; height: 12 }
 
-            NoticeBanner {
+            InfoBanner {
                 width: parent.width
                 visible: vm.readOnlyBanner.length > 0
                 icon: "menu_book"
@@ -131,19 +132,17 @@ Item {
             }
             Item { width: 1; height: 16 }
 
-            ActionButton {
+            OutlinedButton {
                 objectName: "showSolution"
                 visible: !vm.solutionShown
-                kind: "outlined"
                 iconName: "visibility"
                 text: vm.labels.showSolution
                 onClicked: vm.showSolution()
             }
-            PanelCard {
+            AppCard {
                 width: parent.width
                 visible: vm.solutionShown
                 Column {
-                    width: parent.width
                     spacing: 2
                     StyledLabel {
                         width: parent.width
@@ -178,19 +177,17 @@ Item {
                 }
             }
             Item { width: 1; height: 12 }
-            ActionButton {
+            FilledButton {
                 visible: vm.playable
-                kind: "filled"
                 iconName: "play_arrow"
                 text: vm.labels.practise
                 onClicked: vm.practise()
             }
 
-            SectionTitle { width: parent.width; title: vm.labels.progressHeader }
-            PanelCard {
+            SectionHeader { width: parent.width; title: vm.labels.progressHeader }
+            AppCard {
                 width: parent.width
                 Column {
-                    width: parent.width
                     spacing: 0
                     StyledLabel { width: parent.width; text: vm.statusLabel; style: Theme.text.titleSmall }
                     StyledLabel {
@@ -200,21 +197,10 @@ Item {
                         color: Theme.colors.onSurfaceVariant
                     }
                     Item { width: 1; height: vm.lastOutcome.length > 0 ? 8 : 0 }
-                    TagPill {
+                    OutcomeBadge {
                         visible: vm.lastOutcome.length > 0
-                        text: vm.lastOutcomeLine
-                        icon: vm.lastOutcome === "correct" ? "check_circle" : vm.lastOutcome === "partial" ? "adjust"
-                              : vm.lastOutcome === "wrong" ? "cancel" : vm.lastOutcome === "revealed" ? "visibility"
-                              : "remove_circle_outline"
-                        foreground: vm.lastOutcome === "correct" ? Theme.feedback.correct
-                                    : vm.lastOutcome === "partial" ? Theme.feedback.partial
-                                    : vm.lastOutcome === "wrong" ? Theme.feedback.wrong
-                                    : vm.lastOutcome === "revealed" ? Theme.feedback.info : Theme.colors.onSurfaceVariant
-                        background: vm.lastOutcome === "correct" ? Theme.feedback.correctContainer
-                                    : vm.lastOutcome === "partial" ? Theme.feedback.partialContainer
-                                    : vm.lastOutcome === "wrong" ? Theme.feedback.wrongContainer
-                                    : vm.lastOutcome === "revealed" ? Theme.feedback.infoContainer
-                                    : Theme.colors.surfaceContainer
+                        outcome: vm.lastOutcomeValue
+                        label: vm.lastOutcomeLine
                     }
                     Item { width: 1; height: vm.solutionChangedNote.length > 0 ? 8 : 0 }
                     StyledLabel {
@@ -227,7 +213,7 @@ Item {
                 }
             }
 
-            SectionTitle { width: parent.width; title: vm.labels.noteHeader; subtitle: vm.labels.noteSubtitle }
+            SectionHeader { width: parent.width; title: vm.labels.noteHeader; subtitle: vm.labels.noteSubtitle }
             Rectangle {
                 id: noteBox
                 width: parent.width

@@ -1,5 +1,6 @@
 import QtQuick
 import Lumora.Theme
+import Lumora.Design
 
 // The pills that place a question in the catalog, wrapping 4 apart.
 Flow {
@@ -12,7 +13,7 @@ Flow {
 
     Repeater {
         model: root.pills
-        TagPill {
+        Pill {
             required property var modelData
             text: modelData.label
             icon: modelData.icon

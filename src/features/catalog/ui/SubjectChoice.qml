@@ -1,6 +1,8 @@
 import QtQuick
 import Lumora.Theme
 import Lumora.Catalog
+import Lumora.Controls
+import Lumora.Design
 
 // Until a subject is chosen: one block per subject of the catalog; choosing
 // one makes it the active subject. Stands in for the shared subject chooser.
@@ -22,11 +24,10 @@ Flickable {
 
         Repeater {
             model: root.screen.subjects
-            PanelCard {
+            AppCard {
                 required property var modelData
                 width: column.width
                 Row {
-                    width: parent.width
                     spacing: 12
                     StyledLabel {
                         width: parent.width - choose.width - 12
@@ -34,9 +35,8 @@ Flickable {
                         text: modelData.line
                         style: Theme.text.titleMedium
                     }
-                    ActionButton {
+                    OutlinedButton {
                         id: choose
-                        kind: "outlined"
                         text: modelData.label
                         onClicked: root.screen.chooseSubject(modelData.id)
                     }

@@ -3,6 +3,7 @@ import QtQuick.Templates as T
 import Lumora.Theme
 import Lumora.Controls
 import Lumora.Catalog
+import Lumora.Design
 
 // The topic overview: per area a heading and a card per section that opens
 // to its topics; a topic row filters the list to that topic.
@@ -34,25 +35,22 @@ ListView {
         }
         Repeater {
             model: area.modelData.sections
-            PanelCard {
+            AppCard {
                 id: card
                 required property var modelData
-                property bool expanded: root.screen.isSectionExpanded(modelData.key)
+                readonly property bool expanded: root.screen.expansionRevision >= 0
+                                                 && root.screen.isSectionExpanded(modelData.key)
                 width: area.width
                 padding: 0
 
                 Column {
-                    width: parent.width
                     T.ItemDelegate {
                         id: header
                         width: parent.width
                         implicitHeight: headerTexts.implicitHeight + 24
                         Accessible.role: Accessible.Button
                         Accessible.name: card.modelData.title + ", " + card.modelData.subtitle
-                        onClicked: {
-                            card.expanded = !card.expanded
-                            root.screen.setSectionExpanded(card.modelData.key, card.expanded)
-                        }
+                        onClicked: root.screen.setSectionExpanded(card.modelData.key, !card.expanded)
                         background: Rectangle { color: header.hovered ? Theme.colors.surfaceContainerLow : "transparent" }
                         contentItem: Item {
                             Column {
@@ -81,7 +79,7 @@ ListView {
                         T.ItemDelegate {
                             id: topicRow
                             required property var modelData
-                            width: card.width
+                            width: parent.width
                             implicitHeight: topicTexts.implicitHeight + 16
                             Accessible.role: Accessible.Button
                             Accessible.name: modelData.label + ", " + modelData.line

@@ -236,7 +236,11 @@ bool CatalogScreenModel::isSectionExpanded(const QString &sectionKey) const {
 }
 
 void CatalogScreenModel::setSectionExpanded(const QString &sectionKey, bool expanded) {
+    if (isSectionExpanded(sectionKey) == expanded)
+        return;
     _expanded.insert(sectionKey, expanded);
+    ++_expansionRevision;
+    emit expansionChanged();
 }
 
 void CatalogScreenModel::onQueryChanged() {

@@ -44,6 +44,8 @@ class CatalogScreenModel : public QObject {
     Q_PROPERTY(QString roundButtonText READ roundButtonText NOTIFY hitsChanged)
     Q_PROPERTY(QVariantList topicTree READ topicTree NOTIFY topicTreeChanged)
     Q_PROPERTY(QVariantMap labels READ labels CONSTANT)
+    /// Changes whenever a section of the overview opens or closes.
+    Q_PROPERTY(int expansionRevision READ expansionRevision NOTIFY expansionChanged)
 
 public:
     explicit CatalogScreenModel(QObject *parent = nullptr);
@@ -73,6 +75,7 @@ public:
     QString roundButtonText() const;
     QVariantList topicTree() const { return _topicTree; }
     QVariantMap labels() const;
+    int expansionRevision() const { return _expansionRevision; }
 
     /// True while a search for newer input is still running.
     bool searchPending() const { return _results->pending(); }
@@ -104,6 +107,7 @@ signals:
     void queryChanged();
     void hitsChanged();
     void topicTreeChanged();
+    void expansionChanged();
     /// A narrow window opens a hit on its own page at this location.
     void navigateRequested(const QString &location);
     /// A training round over the hits: a `QuizConfig` as its stored JSON
@@ -125,6 +129,7 @@ private:
     QList<QMetaObject::Connection> _sourceConnections;
     QVariantList _topicTree;
     QHash<QString, bool> _expanded;
+    int _expansionRevision = 0;
     bool _wide = false;
     bool _showAll = false;
 };

@@ -194,6 +194,11 @@ QString QuestionDetailModel::lastOutcome() const {
     return outcome ? outcomeName(*outcome) : QString();
 }
 
+int QuestionDetailModel::lastOutcomeValue() const {
+    const auto outcome = currentProgress().lastOutcome;
+    return outcome ? int(*outcome) : -1;
+}
+
 QString QuestionDetailModel::lastOutcomeLine() const {
     return detailtexts::lastOutcomeLine(currentProgress());
 }

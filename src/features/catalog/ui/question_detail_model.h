@@ -54,6 +54,8 @@ class QuestionDetailModel : public QObject {
     Q_PROPERTY(QString progressLine READ progressLine NOTIFY progressChanged)
     /// The stored outcome's name ("correct", …), empty without one.
     Q_PROPERTY(QString lastOutcome READ lastOutcome NOTIFY progressChanged)
+    /// The stored outcome as the integer of `Outcome`, -1 without one (for the outcome badge).
+    Q_PROPERTY(int lastOutcomeValue READ lastOutcomeValue NOTIFY progressChanged)
     Q_PROPERTY(QString lastOutcomeLine READ lastOutcomeLine NOTIFY progressChanged)
     Q_PROPERTY(QString solutionChangedNote READ solutionChangedNote NOTIFY progressChanged)
 
@@ -98,6 +100,7 @@ public:
     QString statusLabel() const;
     QString progressLine() const;
     QString lastOutcome() const;
+    int lastOutcomeValue() const;
     QString lastOutcomeLine() const;
     QString solutionChangedNote() const;
 

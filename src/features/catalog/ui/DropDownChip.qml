@@ -3,8 +3,8 @@ import QtQuick.Templates as T
 import Lumora.Theme
 import Lumora.Controls
 
-// A square filter chip without check mark: a leading icon or a trailing
-// drop-down arrow, filled while selected.
+// A filter chip that opens its sheet: no check mark, a trailing drop-down
+// arrow, filled while its set is not empty (the shared chips have no trailing arrow).
 T.AbstractButton {
     id: root
 
@@ -12,8 +12,8 @@ T.AbstractButton {
     property string leadingIcon
     property bool dropDown: false
 
-    implicitHeight: 36
-    implicitWidth: row.implicitWidth + 24
+    implicitHeight: Theme.metrics.chipMinHeight
+    implicitWidth: row.implicitWidth + 2 * Theme.metrics.chipPaddingHorizontal
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: selected

@@ -1,0 +1,266 @@
+#include "core/design/controls/icon_font.h"
+#include "core/design/theme/qml/theme_qml.h"
+#include "features/catalog/application/catalog_query_controller.h"
+#include "features/catalog/ui/catalog_screen_model.h"
+#include "features/catalog/ui/question_detail_model.h"
+
+#include "fake_catalog_source.h"
+#include "support/temp_dir.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_CatalogPlugin)
+
+using namespace lumora;
+using namespace lumora::test;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+void loadFonts() {
+    static const bool loaded = [] {
+        registerIconFont();
+        QDirIterator fonts(sourceDir() + u"/assets/fonts"_s, {u"*.ttf"_s});
+        while (fonts.hasNext())
+            QFontDatabase::addApplicationFont(fonts.next());
+        return true;
+    }();
+    (void)loaded;
+}
+
+/// One catalog page in a window of its own engine, over a fake source, with
+/// every QML warning collected.
+struct Page {
+    std::unique_ptr<Theme> theme = std::make_unique<Theme>();
+    std::unique_ptr<QQmlEngine> engine;
+    QList<QQmlError> warnings;
+    std::unique_ptr<QQuickWindow> window = std::make_unique<QQuickWindow>();
+    QQuickItem *root = nullptr;
+
+    Page(const QString &file, FakeCatalogSource &source, QSize size, bool dark = false,
+         const QVariantMap &extra = {}) {
+        loadFonts();
+        theme->setMode(dark ? Theme::Mode::Dark : Theme::Mode::Light);
+        theme->finishTransition();
+        qml::installTheme(theme.get());
+        engine = std::make_unique<QQmlEngine>();
+        engine->addImportPath(u"qrc:/"_s);
+        QObject::connect(engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError> &w) { warnings << w; });
+        window->resize(size);
+        QQmlComponent component(engine.get(), QUrl(u"qrc:/Lumora/Catalog/"_s + file + u".qml"_s));
+        if (!component.isReady()) {
+            warnings << component.errors();
+            return;
+        }
+        QVariantMap props{{u"session"_s, QVariant::fromValue<QObject *>(nullptr)},
+                          {u"source"_s, QVariant::fromValue<QObject *>(&source)}};
+        props.insert(extra);
+        QObject *object = component.createWithInitialProperties(props, engine->rootContext());
+        if (!object) {
+            warnings << component.errors();
+            return;
+        }
+        root = qobject_cast<QQuickItem *>(object);
+        root->setParentItem(window->contentItem());
+        root->setSize(QSizeF(size));
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    ~Page() {
+        delete root;
+        window.reset();
+        engine.reset();
+        qml::installTheme(nullptr);
+    }
+
+    std::string warningText() const {
+        std::string s;
+        for (const auto &w : warnings)
+            s += w.toString().toStdString() + "\n";
+        return s;
+    }
+
+    template <class T>
+    T *find(const QString &name = {}) const {
+        return root->findChild<T *>(name);
+    }
+
+    /// Visible texts under the page, in item order.
+    QStringList texts() const {
+        QStringList out;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return;
+            if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit"))
+                out << item->property("text").toString();
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(root);
+        return out;
+    }
+
+    void settle() {
+        for (auto *model : root->findChildren<CatalogScreenModel *>())
+            EXPECT_TRUE(QTest::qWaitFor([model] { return !model->searchPending(); }, 5000));
+        QTest::qWait(50);
+    }
+
+    void save(const QString &path) {
+        settle();
+        const QImage image = window->grabWindow();
+        EXPECT_TRUE(image.save(path)) << path.toStdString();
+    }
+};
+
+bool containsText(const QStringList &texts, const QString &text) {
+    return texts.contains(text);
+}
+
+TEST(CatalogPages, OverviewLoadsWithoutWarnings) {
+    FakeCatalogSource source(smallCatalog(), u"CivilProcedure"_s);
+    Page page(u"CatalogScreen"_s, source, {420, 800});
+    ASSERT_TRUE(page.root) << page.warningText();
+    page.settle();
+    const QStringList texts = page.texts();
+    EXPECT_TRUE(containsText(texts, u"Fragenkatalog"_s));
+    EXPECT_TRUE(containsText(texts, u"Alle Fragen"_s));
+    EXPECT_TRUE(containsText(texts, u"Zivilverfahrensrecht · 6 Fragen"_s));
+    EXPECT_FALSE(containsText(texts, u"6 Fragen"_s));
+    EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+}
+
+TEST(CatalogPages, TypingListsHitsAndWideSelectionShowsTheDetail) {
+    FakeCatalogSource source(smallCatalog(), u"CivilProcedure"_s);
+    Page page(u"CatalogScreen"_s, source, {1200, 800});
+    ASSERT_TRUE(page.root) << page.warningText();
+    auto *input = page.find<QQuickItem>(u"searchInput"_s);
+    ASSERT_TRUE(input);
+    input->forceActiveFocus();
+    for (char c : std::string("Klage"))
+        QTest::keyClick(page.window.get(), c);
+    page.settle();
+    EXPECT_EQ(source.query()->state().text(), u"Klage"_s);
+    EXPECT_TRUE(containsText(page.texts(), u"6 Fragen"_s));
+
+    auto *model = page.root->property("screen").value<CatalogScreenModel *>();
+    ASSERT_TRUE(model);
+    EXPECT_TRUE(model->wide());
+    model->openHit(u"ZPR-001"_s);
+    page.settle();
+    const QStringList texts = page.texts();
+    EXPECT_TRUE(containsText(texts, u"Frage ZPR-001 zur Klage?"_s));
+    EXPECT_TRUE(containsText(texts, u"Quelle: catalog.json#ZPR-001"_s));
+    EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+}
+
+TEST(CatalogPages, NoSubjectShowsTheChoice) {
+    FakeCatalogSource source(smallCatalog());
+    Page page(u"CatalogScreen"_s, source, {420, 800});
+    ASSERT_TRUE(page.root) << page.warningText();
+    EXPECT_TRUE(containsText(page.texts(), u"Strafrecht · 1 Fragen"_s));
+    EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+}
+
+TEST(CatalogPages, DetailPageRevealsTheSolutionAndSavesANoteTypedJustBeforeLeaving) {
+    FakeCatalogSource source(smallCatalog(), u"CivilProcedure"_s);
+    {
+        Page page(u"QuestionDetailScreen"_s, source, {420, 900}, false,
+                  {{u"params"_s, QVariantMap{{u"id"_s, u"ZPR-001"_s}}}});
+        ASSERT_TRUE(page.root) << page.warningText();
+        QStringList texts = page.texts();
+        EXPECT_TRUE(containsText(texts, u"ZPR-001"_s));
+        EXPECT_TRUE(containsText(texts, u"A)"_s));
+        EXPECT_FALSE(containsText(texts, u"BEGRÜNDUNG"_s));
+
+        auto *detail = page.root->findChild<QuestionDetailModel *>();
+        ASSERT_TRUE(detail);
+        detail->showSolution();
+        QTest::qWait(20);
+        texts = page.texts();
+        EXPECT_TRUE(containsText(texts, u"BEGRÜNDUNG"_s));
+        EXPECT_TRUE(containsText(texts, u"Im RIS öffnen"_s));
+
+        auto *note = page.find<QQuickItem>(u"noteField"_s);
+        ASSERT_TRUE(note);
+        note->setProperty("text", u"Merksatz"_s);
+        EXPECT_TRUE(source.savedNotes.isEmpty());
+        EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+    }
+    EXPECT_EQ(source.savedNotes, (QList<QPair<QString, QString>>{{u"ZPR-001"_s, u"Merksatz"_s}}));
+}
+
+TEST(CatalogPages, UnknownQuestionShowsNotFound) {
+    FakeCatalogSource source(smallCatalog(), u"CivilProcedure"_s);
+    Page page(u"QuestionDetailScreen"_s, source, {420, 800}, false,
+              {{u"params"_s, QVariantMap{{u"id"_s, u"ALT-999"_s}}}});
+    ASSERT_TRUE(page.root) << page.warningText();
+    const QStringList texts = page.texts();
+    EXPECT_TRUE(containsText(texts, u"Frage"_s));
+    EXPECT_TRUE(containsText(texts, u"Frage nicht gefunden"_s));
+    EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+}
+
+/// Writes the pages as PNGs into $LUMORA_CATALOG_SCREENSHOTS, for looking at them.
+TEST(CatalogPages, Screenshots) {
+    const QString dir = qEnvironmentVariable("LUMORA_CATALOG_SCREENSHOTS");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set LUMORA_CATALOG_SCREENSHOTS to a directory";
+    QDir().mkpath(dir);
+    const auto catalog = smallCatalog();
+    for (bool dark : {false, true}) {
+        const QString variant = dark ? u"dark"_s : u"light"_s;
+        for (const QSize size : {QSize(1280, 860), QSize(420, 860)}) {
+            const QString layout = size.width() >= 840 ? u"wide"_s : u"narrow"_s;
+            FakeCatalogSource source(catalog, u"CivilProcedure"_s);
+            QuestionProgress p;
+            p.attempts = 2;
+            p.correctCount = 1;
+            p.box = 1;
+            p.favorite = true;
+            p.lastOutcome = Outcome::wrong;
+            p.dueAt = source.now().addSecs(86400);
+            source.setProgress(u"ZPR-001"_s, p);
+            {
+                Page page(u"CatalogScreen"_s, source, size, dark);
+                ASSERT_TRUE(page.root) << page.warningText();
+                auto *model = page.root->property("screen").value<CatalogScreenModel *>();
+                model->setSectionExpanded(u"zpr-a"_s, true);
+                page.save(dir + u"/catalog-overview-"_s + layout + u'-' + variant + u".png"_s);
+                auto *input = page.find<QQuickItem>(u"searchInput"_s);
+                input->forceActiveFocus();
+                for (char c : std::string("Klage"))
+                    QTest::keyClick(page.window.get(), c);
+                if (layout == u"wide"_s)
+                    model->openHit(u"ZPR-001"_s);
+                page.save(dir + u"/catalog-list-"_s + layout + u'-' + variant + u".png"_s);
+                EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+            }
+            Page detail(u"QuestionDetailScreen"_s, source, size, dark,
+                        {{u"params"_s, QVariantMap{{u"id"_s, u"ZPR-001"_s}}}});
+            ASSERT_TRUE(detail.root) << detail.warningText();
+            detail.root->findChild<QuestionDetailModel *>()->showSolution();
+            detail.save(dir + u"/catalog-detail-"_s + layout + u'-' + variant + u".png"_s);
+            EXPECT_TRUE(detail.warnings.isEmpty()) << detail.warningText();
+        }
+    }
+}
+
+} // namespace
