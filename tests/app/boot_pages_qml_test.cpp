@@ -9,6 +9,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_AppPlugin)
 
 using namespace lumora;
@@ -43,6 +44,8 @@ struct Window {
         root = std::make_unique<AppRoot>(std::move(p));
         qml::installTheme(root->theme());
         QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &w) { warnings << w; });
+        // Static QML modules keep their qmldir files under ":/Lumora/...".
+        engine.addImportPath(u"qrc:/"_s);
         engine.setInitialProperties({{u"app"_s, QVariant::fromValue(root.get())}});
         engine.load(QUrl(u"qrc:/Lumora/App/Main.qml"_s));
     }

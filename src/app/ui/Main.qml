@@ -9,7 +9,7 @@ Window {
 
     width: 1100
     height: 760
-    minimumWidth: 360
+    minimumWidth: 320
     minimumHeight: 560
     visible: true
     title: "Lumora"

@@ -1,12 +1,24 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import QtQuick.Window
 import Lumora.Theme
 import Lumora.App
 
-// The running app until the tab shell arrives: the masthead and the start page.
-Item {
+// The running app: the tab shell under a root stack of full-screen pages.
+// The shell keeps one stack per tab; all of them mirror the router.
+FocusScope {
     id: root
     required property AppSession session
+    readonly property Router router: root.session.router
+
+    focus: true
+
+    ShellViewModel {
+        id: shellModel
+        windowWidth: root.width
+        userTextScale: Theme.textScale
+    }
 
     Connections {
         id: firstFrame
@@ -17,33 +29,80 @@ Item {
         }
     }
 
-    Rectangle {
-        id: masthead
-        anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 64
-        color: Theme.pageBackground
-        border.width: 0
-        Text {
-            anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter }
-            text: "Lumora"
-            font.pixelSize: 24
-            font.bold: true
-            color: Theme.colors.primary
-        }
-        Text {
-            anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
-            text: root.session.coinBalance + " RovirezadoDorid"
-            textFormat: Text.PlainText
-            font.pixelSize: 15
-            color: Theme.colors.onSurface
-        }
-        Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 2; color: Theme.colors.onSurface }
+    // A window shortcut, so it works wherever the focus is; an open modal
+    // popup takes its Escape first.
+    Shortcut {
+        sequences: ["Esc", StandardKey.Back]
+        onActivated: root.router.pop()
+    }
+    TapHandler {
+        acceptedButtons: Qt.BackButton
+        onTapped: root.router.pop()
     }
 
-    Text {
-        anchors.centerIn: parent
-        text: "Start"
-        font.pixelSize: 28
-        color: Theme.colors.onSurface
+    MirroredStack {
+        id: rootStack
+        objectName: "rootStack"
+        anchors.fill: parent
+        session: root.session
+        shell: shellModel
+        baseItem: shell
+        entries: root.router.rootStack
+    }
+
+    Item {
+        id: shell
+        objectName: "shell"
+
+        NavigationRail {
+            id: rail
+            objectName: "navigationRail"
+            visible: shellModel.wide
+            anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+            shell: shellModel
+            currentIndex: root.router.currentTab
+            onSelected: index => root.router.selectTab(index)
+        }
+        Rectangle {
+            id: railDivider
+            visible: shellModel.wide
+            anchors { left: rail.right; top: parent.top; bottom: parent.bottom }
+            width: visible ? Theme.metrics.dividerThickness : 0
+            color: Theme.components.divider
+        }
+
+        StackLayout {
+            id: branches
+            objectName: "branches"
+            anchors {
+                left: shellModel.wide ? railDivider.right : parent.left
+                right: parent.right
+                top: parent.top
+                bottom: shellModel.wide ? parent.bottom : bottomBar.top
+            }
+            currentIndex: root.router.currentTab
+
+            Repeater {
+                model: 5
+                MirroredStack {
+                    required property int index
+                    objectName: "branch" + index
+                    session: root.session
+                    shell: shellModel
+                    entries: root.router.branchStacks[index]
+                }
+            }
+        }
+
+        BottomBar {
+            id: bottomBar
+            objectName: "bottomBar"
+            visible: !shellModel.wide
+            height: visible ? implicitHeight : 0
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            shell: shellModel
+            currentIndex: root.router.currentTab
+            onSelected: index => root.router.selectTab(index)
+        }
     }
 }

@@ -4,6 +4,8 @@
 // themselves: the services stay free of QML macros.
 
 #include "app/app_root.h"
+#include "app/router/route_entry.h"
+#include "app/router/tab_destination.h"
 
 #include <QtQml/qqml.h>
 
@@ -56,6 +58,18 @@ struct RouterForeign {
     QML_FOREIGN(lumora::Router)
     QML_NAMED_ELEMENT(Router)
     QML_UNCREATABLE("Made by the session")
+};
+
+struct RouteEntryForeign {
+    Q_GADGET
+    QML_FOREIGN(lumora::RouteEntry)
+    QML_VALUE_TYPE(routeEntry)
+};
+
+struct TabDestinationForeign {
+    Q_GADGET
+    QML_FOREIGN(lumora::TabDestination)
+    QML_VALUE_TYPE(tabDestination)
 };
 
 } // namespace lumora::qml

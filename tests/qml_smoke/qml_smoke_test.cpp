@@ -1,0 +1,84 @@
+#include "app_window.h"
+
+#include "app/router/route_table.h"
+
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_AppPlugin)
+
+using namespace lumora;
+using namespace lumora::test;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+/// A location of every route, with sample values for its parameters, and
+/// both screens of the round setup route.
+QList<std::pair<QString, QVariant>> everyLocation() {
+    QList<std::pair<QString, QVariant>> locations;
+    for (const RouteDefinition &route : RouteTable::routes()) {
+        QStringList parts = route.pattern.split(u'/');
+        for (QString &part : parts) {
+            if (part == u":mode"_s)
+                part = u"training"_s;
+            else if (part.startsWith(u':'))
+                part = u"probe-"_s + part.mid(1);
+        }
+        locations.append({parts.join(u'/'), {}});
+    }
+    locations.append({u"/spielen/einrichten/training"_s, QStringList{u"q1"_s, u"q2"_s}});
+    locations.append({u"/spielen/einrichten/exam"_s, 42});
+    return locations;
+}
+
+QQuickItem *shownPage(AppWindow &w) {
+    QQuickItem *rootStack = w.find(u"rootStack"_s);
+    QQuickItem *stack = rootStack->property("depth").toInt() > 1
+                            ? rootStack
+                            : w.find(u"branch"_s + QString::number(w.router().currentTab()));
+    return stack->property("currentItem").value<QQuickItem *>();
+}
+
+bool idle(AppWindow &w) {
+    return QTest::qWaitFor([&] {
+        const QList<QQuickItem *> stacks = w.window()->contentItem()->findChildren<QQuickItem *>();
+        for (QQuickItem *item : stacks) {
+            if (item->inherits("QQuickStackView") && item->property("busy").toBool())
+                return false;
+        }
+        return true;
+    }, 3000);
+}
+
+/// Opens every route of the table through the router, wide and narrow, in
+/// both themes, and fails on any QML warning. A route whose screen a linked
+/// module provides is loaded for real; the others show their stand-in page.
+TEST(QmlSmoke, EveryRouteOpensWithoutAQmlWarning) {
+    AppWindow w;
+    ASSERT_TRUE(w.boot()) << w.warningText();
+    for (const QString &mode : {u"light"_s, u"dark"_s}) {
+        w.root->session()->settings()->setThemeMode(*themeModeFromName(mode));
+        for (const int width : {1100, 400}) {
+            ASSERT_TRUE(w.resize(width));
+            for (const auto &[location, extra] : everyLocation()) {
+                SCOPED_TRACE(location.toStdString() + " at " + std::to_string(width) + " in " + mode.toStdString());
+                w.router().go(location, extra);
+                ASSERT_TRUE(idle(w));
+                QQuickItem *page = shownPage(w);
+                ASSERT_NE(page, nullptr);
+                EXPECT_EQ(page->property("entry").value<RouteEntry>().path, w.router().location());
+                if (page->property("placeholder").toBool()) {
+                    EXPECT_FALSE(AppWindow::texts(page).isEmpty()) << "a stand-in shows its title";
+                }
+                EXPECT_TRUE(w.warnings.isEmpty()) << w.warningText();
+                w.warnings.clear();
+            }
+            w.router().go(u"/start"_s);
+            ASSERT_TRUE(idle(w));
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+#include "../qml_smoke/app_window.h"
+
+#include <QFont>
+#include <QQuickItem>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_AppPlugin)
+
+using namespace lumora;
+using namespace lumora::test;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+int depth(QQuickItem *stack) {
+    return stack->property("depth").toInt();
+}
+
+QQuickItem *topPage(QQuickItem *stack) {
+    return stack->property("currentItem").value<QQuickItem *>();
+}
+
+QString topPath(QQuickItem *stack) {
+    return topPage(stack)->property("entry").value<RouteEntry>().path;
+}
+
+bool settled(AppWindow &w) {
+    return QTest::qWaitFor([&] {
+        for (const QString &name : {u"rootStack"_s, u"branch0"_s, u"branch1"_s, u"branch2"_s, u"branch3"_s, u"branch4"_s}) {
+            if (w.find(name)->property("busy").toBool())
+                return false;
+        }
+        return true;
+    }, 3000);
+}
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(w.boot()) << w.warningText(); }
+    void TearDown() override { EXPECT_TRUE(w.warnings.isEmpty()) << w.warningText(); }
+    AppWindow w;
+};
+
+TEST_F(ShellTest, TheRailFromTheWideBreakpointTheBottomBarBelowIt) {
+    const struct {
+        int width;
+        bool rail;
+    } cases[] = {{839, false}, {840, true}, {400, false}, {1280, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.width);
+        ASSERT_TRUE(w.resize(c.width));
+        EXPECT_EQ(AppWindow::shown(w.find(u"navigationRail"_s)), c.rail);
+        EXPECT_EQ(AppWindow::shown(w.find(u"railLogo"_s)), c.rail);
+        EXPECT_EQ(AppWindow::shown(w.find(u"bottomBar"_s)), !c.rail);
+        QQuickItem *branches = w.find(u"branches"_s);
+        EXPECT_EQ(branches->mapToScene({0, 0}).x() > 0, c.rail) << "the branches sit right of the rail";
+        EXPECT_EQ(branches->height() < w.window()->height(), !c.rail) << "the bar takes the bottom";
+    }
+}
+
+TEST_F(ShellTest, BottomBarLabelsFollowTheTextScaleOnlyUpToTheirCap) {
+    const struct {
+        int width;
+        qreal userScale;
+        int pixelSize;
+    } cases[] = {{359, 1.5, 12}, {360, 1.5, 14}, {360, 1.1, 13}, {359, 1.0, 12}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " at " << c.userScale);
+        w.root->theme()->setTextScale(c.userScale);
+        ASSERT_TRUE(w.resize(c.width));
+        QQuickItem *bar = w.find(u"bottomBar"_s);
+        ASSERT_TRUE(AppWindow::shown(bar));
+        const QList<QQuickItem *> labels = AppWindow::findAllIn(bar, u"bottomTabLabel"_s);
+        ASSERT_EQ(labels.size(), 5);
+        for (QQuickItem *label : labels)
+            EXPECT_EQ(label->property("font").value<QFont>().pixelSize(), c.pixelSize);
+        EXPECT_EQ(AppWindow::texts(bar), (QStringList{u"home"_s, u"Start"_s, u"sports_esports"_s, u"Spielen"_s,
+                                                      u"menu_book"_s, u"Katalog"_s, u"face_retouching_natural"_s,
+                                                      u"Charakter"_s, u"person"_s, u"Profil"_s}));
+    }
+}
+
+TEST_F(ShellTest, ChoosingTheShownTabAgainResetsItsStackOnScreen) {
+    const struct {
+        int width;
+        QString tab;
+    } layouts[] = {{600, u"bottomTab"_s}, {1100, u"railDestination"_s}};
+    for (const auto &layout : layouts) {
+        SCOPED_TRACE(layout.width);
+        ASSERT_TRUE(w.resize(layout.width));
+        w.router().go(u"/katalog/frage/q1"_s);
+        ASSERT_TRUE(settled(w));
+        QQuickItem *catalog = w.find(u"branch2"_s);
+        ASSERT_EQ(depth(catalog), 2);
+        QQuickItem *detail = topPage(catalog);
+        EXPECT_EQ(topPath(catalog), u"/katalog/frage/q1"_s);
+
+        w.click(w.find(layout.tab + u'0'));
+        ASSERT_TRUE(settled(w));
+        EXPECT_EQ(w.find(u"branches"_s)->property("currentIndex").toInt(), 0);
+        w.click(w.find(layout.tab + u'2'));
+        ASSERT_TRUE(settled(w));
+        EXPECT_EQ(depth(catalog), 2);
+        EXPECT_EQ(topPage(catalog), detail) << "the child page stayed alive while hidden";
+
+        w.click(w.find(layout.tab + u'2'));
+        ASSERT_TRUE(settled(w));
+        EXPECT_EQ(depth(catalog), 1);
+        EXPECT_EQ(topPath(catalog), u"/katalog"_s);
+        EXPECT_EQ(w.router().location(), u"/katalog"_s);
+    }
+}
+
+TEST_F(ShellTest, FullScreenPagesCoverTheShellAndEscapeClosesThem) {
+    ASSERT_TRUE(w.resize(1000));
+    w.router().go(u"/profil/einstellungen"_s);
+    w.router().push(u"/runde/r1"_s);
+    w.router().push(u"/runde/r1/ergebnis"_s);
+    ASSERT_TRUE(settled(w));
+    QQuickItem *rootStack = w.find(u"rootStack"_s);
+    EXPECT_EQ(depth(rootStack), 3);
+    EXPECT_EQ(topPath(rootStack), u"/runde/r1/ergebnis"_s);
+    EXPECT_FALSE(AppWindow::shown(w.find(u"shell"_s)));
+    EXPECT_TRUE(AppWindow::texts(topPage(rootStack)).contains(u"Ergebnis"_s));
+
+    QTest::keyClick(w.window(), Qt::Key_Escape);
+    ASSERT_TRUE(settled(w));
+    EXPECT_EQ(topPath(rootStack), u"/runde/r1"_s);
+    QTest::keyClick(w.window(), Qt::Key_Escape);
+    ASSERT_TRUE(settled(w));
+    EXPECT_EQ(depth(rootStack), 1);
+    EXPECT_TRUE(AppWindow::shown(w.find(u"shell"_s)));
+    EXPECT_EQ(w.router().location(), u"/profil/einstellungen"_s) << "back on the tab that was shown";
+    EXPECT_EQ(depth(w.find(u"branch4"_s)), 2);
+}
+
+TEST_F(ShellTest, TheSettingsPageWritesThroughTheController) {
+    ASSERT_TRUE(w.resize(1000));
+    w.router().go(u"/profil/einstellungen"_s);
+    ASSERT_TRUE(settled(w));
+    QQuickItem *page = topPage(w.find(u"branch4"_s));
+    ASSERT_FALSE(page->property("placeholder").toBool()) << "the settings module provides the page";
+    const QStringList texts = AppWindow::texts(page);
+    for (const QString &text : {u"Einstellungen"_s, u"LERNEN"_s, u"Prüfung"_s, u"Tagesziel"_s, u"ERINNERUNGEN"_s,
+                                u"Tägliche Lernerinnerung"_s, u"TON UND HAPTIK"_s, u"Soundeffekte"_s,
+                                u"DARSTELLUNG"_s, u"Bewegung reduzieren"_s, u"Dunkel"_s})
+        EXPECT_TRUE(texts.contains(text)) << text.toStdString();
+
+    QQuickItem *sfxSlider = AppWindow::findIn(page, u"sfxVolumeSlider"_s);
+    ASSERT_NE(sfxSlider, nullptr);
+    EXPECT_TRUE(sfxSlider->isVisible());
+    w.root->session()->settings()->setSfxEnabled(false);
+    EXPECT_FALSE(sfxSlider->isVisible()) << "switching effects off hides their volume at once";
+
+    QQuickItem *segments = AppWindow::findIn(page, u"themeSegments"_s);
+    ASSERT_NE(segments, nullptr);
+    QMetaObject::invokeMethod(segments, "activated", Q_ARG(int, 2));
+    EXPECT_EQ(w.root->session()->settings()->themeModeName(), u"dark"_s);
+    EXPECT_TRUE(w.root->theme()->isDark());
+}
+
+} // namespace
