@@ -1,0 +1,293 @@
+#include "quiz_screen_model.h"
+#include "round_launcher.h"
+
+#include "core/design/controls/icon_font.h"
+#include "core/design/theme/qml/theme_qml.h"
+#include "round_fixture.h"
+
+#include <QDir>
+#include <functional>
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <qcoro/qcorotask.h>
+
+Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_CatalogPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_RoundPlugin)
+
+using namespace lumora;
+using namespace lumora::test;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+void loadFonts() {
+    static const bool done = [] {
+        for (QDirIterator fonts(u":/assets/fonts"_s, {u"*.ttf"_s}); fonts.hasNext();)
+            QFontDatabase::addApplicationFont(fonts.next());
+        QGuiApplication::setFont(QFont(u"Instrument Sans"_s));
+        registerIconFont();
+        return true;
+    }();
+    (void)done;
+}
+
+/// A round page on a booted app in a window of its own.
+struct ScreenFixture {
+    RoundFixture fx;
+    Theme theme;
+    std::unique_ptr<QQmlEngine> engine;
+    QList<QQmlError> warnings;
+    QQuickWindow window;
+    QQuickItem *screen = nullptr;
+    QString roundId;
+
+    explicit ScreenFixture(bool dark = false, QSize size = {1280, 900}) {
+        loadFonts();
+        theme.setMode(dark ? Theme::Mode::Dark : Theme::Mode::Light);
+        qml::installTheme(&theme);
+        engine = std::make_unique<QQmlEngine>();
+        engine->addImportPath(u"qrc:/"_s);
+        QObject::connect(engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError> &w) { warnings << w; });
+        window.resize(size);
+        window.setColor(theme.pageBackground());
+    }
+
+    ~ScreenFixture() {
+        delete screen;
+        engine.reset();
+        qml::installTheme(nullptr);
+    }
+
+    bool start(const QuizConfig &config) {
+        RoundLauncher launcher;
+        launcher.setSessionObject(fx.session.get());
+        const auto id = QCoro::waitFor(launcher.startAsync(config.encode()));
+        if (!id)
+            return false;
+        roundId = *id;
+        return true;
+    }
+
+    /// Loads the page and waits for the round to show.
+    bool open() {
+        QQmlComponent component(engine.get(), QUrl(u"qrc:/Lumora/Round/QuizScreen.qml"_s));
+        if (!component.isReady()) {
+            warnings << component.errors();
+            return false;
+        }
+        QObject *object = component.createWithInitialProperties(
+            {{u"session"_s, QVariant::fromValue<QObject *>(fx.session.get())},
+             {u"entry"_s, QVariantMap{{u"params"_s, QVariantMap{{u"id"_s, roundId}}}}}});
+        if (!object) {
+            warnings << component.errors();
+            return false;
+        }
+        screen = qobject_cast<QQuickItem *>(object);
+        screen->setParentItem(window.contentItem());
+        screen->setSize(window.size());
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return false;
+        return QTest::qWaitFor([&] { return controller() && controller()->status() == QuizController::Status::Round; },
+                               5000);
+    }
+
+    QuizController *controller() const { return RoundServices::of(fx.session.get())->controller(roundId); }
+
+    /// The first visible item of that name, in the page or a popup.
+    QQuickItem *item(const QString &name) const {
+        std::function<QQuickItem *(QQuickItem *)> walk = [&](QQuickItem *at) -> QQuickItem * {
+            if (!at->isVisible())
+                return nullptr;
+            if (at->objectName() == name)
+                return at;
+            for (QQuickItem *child : at->childItems()) {
+                if (QQuickItem *found = walk(child))
+                    return found;
+            }
+            return nullptr;
+        };
+        return walk(window.contentItem());
+    }
+
+    bool click(const QString &name) {
+        QQuickItem *target = nullptr;
+        if (!QTest::qWaitFor([&] { return (target = item(name)) && target->isEnabled(); }, 3000)) {
+            std::function<void(QQuickItem *, int)> dump = [&](QQuickItem *at, int depth) {
+                if (depth < 30 && !at->objectName().isEmpty())
+                    qWarning() << QString(depth, u' ') << at->objectName() << at->isVisible() << at->isEnabled() << at->size();
+                for (QQuickItem *child : at->childItems())
+                    dump(child, depth + 1);
+            };
+            if (qEnvironmentVariableIsSet("LUMORA_DUMP"))
+                dump(window.contentItem(), 0);
+            return false;
+        }
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+        return true;
+    }
+
+    std::string warningText() const {
+        std::string s;
+        for (const QQmlError &w : warnings)
+            s += w.toString().toStdString() + "\n";
+        return s;
+    }
+
+    void shoot(const QString &name) {
+        const QString dir = qEnvironmentVariable("LUMORA_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(dir);
+        QTest::qWait(50);
+        window.grabWindow().save(dir + u'/' + name + u".png"_s);
+    }
+};
+
+QuizConfig explicitRound(QuizMode mode, const QStringList &ids, std::optional<int> timeLimit = std::nullopt) {
+    return QuizConfig({.mode = mode, .questionCount = int(ids.size()), .timeLimitSeconds = timeLimit, .questionIds = ids});
+}
+
+const QStringList kChoiceIds{u"ZPR-001"_s, u"ZPR-003"_s, u"ZPR-007"_s};
+
+} // namespace
+
+TEST(QuizScreen, TrainingRoundOfThreeIsPlayedByClicksAndKeysToItsResult) {
+    ScreenFixture s;
+    ASSERT_TRUE(s.start(explicitRound(QuizMode::training, kChoiceIds)));
+    ASSERT_TRUE(s.open()) << s.warningText();
+    QuizController *c = s.controller();
+
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c->index() == i && c->phase() == QuizController::Phase::Answering; }, 3000));
+        if (i == 1) {
+            // The keyboard way: focus a card, Enter chooses it.
+            QQuickItem *card = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (card = s.item(u"answerCard0"_s)) != nullptr; }, 3000));
+            card->forceActiveFocus();
+            QTest::keyClick(&s.window, Qt::Key_Return);
+        } else {
+            ASSERT_TRUE(s.click(u"answerCard0"_s));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c->hasAnswer(); }, 3000)) << "question " << i;
+        ASSERT_TRUE(s.click(u"primaryButton"_s));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c->phase() == QuizController::Phase::Feedback; }, 3000));
+        EXPECT_TRUE(s.item(u"feedbackPanel"_s) != nullptr);
+        ASSERT_TRUE(s.click(u"primaryButton"_s));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.fx.session->router()->location().endsWith(u"/ergebnis"_s); }, 5000));
+    EXPECT_EQ(s.fx.session->router()->location(), u"/runde/"_s + s.roundId + u"/ergebnis"_s);
+    const QStringList sounds = s.fx.effects.calls.filter(u"sound:"_s);
+    ASSERT_FALSE(sounds.isEmpty());
+    EXPECT_TRUE(sounds.last() == u"sound:0"_s || sounds.last() == u"sound:3"_s) << "select or success at the end";
+    EXPECT_TRUE(s.warnings.isEmpty()) << s.warningText();
+}
+
+TEST(QuizScreen, EscapeAsksBeforeLeavingAndContinuingStays) {
+    ScreenFixture s;
+    ASSERT_TRUE(s.start(explicitRound(QuizMode::training, kChoiceIds)));
+    ASSERT_TRUE(s.open()) << s.warningText();
+    s.screen->forceActiveFocus();
+    QTest::keyClick(&s.window, Qt::Key_Escape);
+    QObject *dialog = s.screen->findChild<QObject *>(u"exitDialog"_s);
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 3000));
+    EXPECT_EQ(dialog->property("title").toString(), u"Runde unterbrechen?"_s);
+    s.shoot(u"exit-dialog"_s);
+    ASSERT_TRUE(s.click(u"exitContinue"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, 3000));
+    EXPECT_EQ(s.fx.session->router()->location(), u"/runde/"_s + s.roundId) << "the round's page stays";
+    EXPECT_TRUE(s.controller()->active());
+    EXPECT_TRUE(s.warnings.isEmpty()) << s.warningText();
+}
+
+TEST(QuizScreen, ExamAndDuelLoadWithoutWarnings) {
+    for (const QuizMode mode : {QuizMode::exam, QuizMode::duel}) {
+        ScreenFixture s;
+        ASSERT_TRUE(s.start(explicitRound(mode, kChoiceIds, 600)));
+        ASSERT_TRUE(s.open()) << s.warningText();
+        EXPECT_TRUE(s.item(u"timerPill"_s) != nullptr);
+        EXPECT_EQ(s.item(u"markButton"_s) != nullptr, mode == QuizMode::exam);
+        EXPECT_TRUE(s.warnings.isEmpty()) << quizModeName(mode).toStdString() << "\n" << s.warningText();
+    }
+}
+
+TEST(QuizScreen, DuelMovesOnByItselfAfterAnAnswer) {
+    ScreenFixture s;
+    ASSERT_TRUE(s.start(explicitRound(QuizMode::duel, kChoiceIds, 600)));
+    ASSERT_TRUE(s.open()) << s.warningText();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.controller()->paused(); }, 3000)) << "opening starts the clock";
+    ASSERT_TRUE(s.click(u"answerCard0"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.controller()->hasAnswer(); }, 3000));
+    ASSERT_TRUE(s.click(u"primaryButton"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.controller()->index() == 1; }, 5000));
+    EXPECT_TRUE(s.warnings.isEmpty()) << s.warningText();
+}
+
+// Pictures for looking at: set LUMORA_SCREENSHOT_DIR to keep them.
+TEST(QuizScreen, Screenshots) {
+    if (qEnvironmentVariableIsEmpty("LUMORA_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "LUMORA_SCREENSHOT_DIR not set";
+    for (const bool dark : {false, true}) {
+        for (const QSize size : {QSize(1280, 900), QSize(400, 820)}) {
+            const QString suffix = (dark ? u"-dark"_s : u"-light"_s) + (size.width() > 600 ? u"-wide"_s : u"-narrow"_s);
+            {
+                ScreenFixture s(dark, size);
+                ASSERT_TRUE(s.start(explicitRound(QuizMode::training, {u"ZPR-006"_s})));
+                ASSERT_TRUE(s.open()) << s.warningText();
+                ASSERT_TRUE(s.click(u"answerCard1"_s));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return s.controller()->hasAnswer(); }, 3000));
+                s.shoot(u"question-before"_s + suffix);
+                ASSERT_TRUE(s.click(u"primaryButton"_s));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return s.controller()->phase() == QuizController::Phase::Feedback; }, 3000));
+                QTest::qWait(500);
+                s.shoot(u"question-after"_s + suffix);
+                QQuickItem *body = s.item(u"roundBody"_s);
+                body->setProperty("contentY", 0);
+                s.shoot(u"question-after-top"_s + suffix);
+                s.screen->forceActiveFocus();
+                QTest::keyClick(&s.window, Qt::Key_Escape);
+                QTest::qWait(400);
+                s.shoot(u"exit-dialog"_s + suffix);
+            }
+            {
+                ScreenFixture s(dark, size);
+                ASSERT_TRUE(s.start(explicitRound(QuizMode::training, {u"ZPR-009"_s})));
+                ASSERT_TRUE(s.open());
+                ASSERT_TRUE(s.click(u"moveDown"_s));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return s.controller()->hasAnswer(); }, 3000));
+                s.shoot(u"ordering-before"_s + suffix);
+                ASSERT_TRUE(s.click(u"primaryButton"_s));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return s.controller()->phase() == QuizController::Phase::Feedback; }, 3000));
+                s.item(u"roundBody"_s)->setProperty("contentY", 0);
+                s.shoot(u"ordering-after"_s + suffix);
+            }
+            {
+                ScreenFixture s(dark, size);
+                ASSERT_TRUE(s.start(explicitRound(QuizMode::exam, kChoiceIds, 600)));
+                ASSERT_TRUE(s.open()) << s.warningText();
+                ASSERT_TRUE(s.click(u"answerCard0"_s));
+                s.shoot(u"exam-question"_s + suffix);
+                ASSERT_TRUE(s.click(u"overviewButton"_s));
+                QTest::qWait(400);
+                s.shoot(u"exam-overview"_s + suffix);
+                QTest::keyClick(&s.window, Qt::Key_Escape);
+                QTest::qWait(400);
+                s.screen->forceActiveFocus();
+                QTest::keyClick(&s.window, Qt::Key_Escape);
+                QTest::qWait(400);
+                s.shoot(u"exam-exit-dialog"_s + suffix);
+            }
+        }
+    }
+}
