@@ -1,4 +1,5 @@
 #include "../qml_smoke/app_window.h"
+#include "app/ui/shell_view_model.h"
 
 #include <QFont>
 #include <QQuickItem>
@@ -159,6 +160,24 @@ TEST_F(ShellTest, TheSettingsPageWritesThroughTheController) {
     QMetaObject::invokeMethod(segments, "activated", Q_ARG(int, 2));
     EXPECT_EQ(w.root->session()->settings()->themeModeName(), u"dark"_s);
     EXPECT_TRUE(w.root->theme()->isDark());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShellStartLocation, TakesTheLocationOptionInEitherForm) {
+    const struct {
+        QStringList arguments;
+        QString location;
+    } cases[] = {
+        {{u"lumora"_s}, {}},
+        {{u"lumora"_s, u"--location"_s, u"/profil/einstellungen"_s}, u"/profil/einstellungen"_s},
+        {{u"lumora"_s, u"--location=/katalog"_s}, u"/katalog"_s},
+        {{u"lumora"_s, u"--location"_s}, {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ShellViewModel::startLocation(c.arguments), c.location) << c.arguments.join(u' ').toStdString();
 }
 
 } // namespace

@@ -20,6 +20,12 @@ FocusScope {
         userTextScale: Theme.textScale
     }
 
+    Component.onCompleted: {
+        const location = shellModel.startLocation(Qt.application.arguments)
+        if (location.length > 0)
+            root.router.go(location)
+    }
+
     Connections {
         id: firstFrame
         target: root.Window.window

@@ -108,6 +108,9 @@ Rectangle {
                         model: vm.sectionChoices
                         FilterChip {
                             required property var modelData
+                            // Long section names must not run out of a narrow window.
+                            width: Math.min(implicitWidth, content.width)
+                            clip: true
                             text: modelData.label
                             selected: modelData.selected
                             onClicked: vm.togglePreferredSection(modelData.key)
