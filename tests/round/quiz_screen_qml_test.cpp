@@ -53,6 +53,7 @@ struct ScreenFixture {
     explicit ScreenFixture(bool dark = false, QSize size = {1280, 900}) {
         loadFonts();
         theme.setMode(dark ? Theme::Mode::Dark : Theme::Mode::Light);
+        theme.setTransitionProgress(1);
         qml::installTheme(&theme);
         engine = std::make_unique<QQmlEngine>();
         engine->addImportPath(u"qrc:/"_s);
@@ -269,6 +270,7 @@ TEST(QuizScreen, Screenshots) {
                 s.shoot(u"ordering-before"_s + suffix);
                 ASSERT_TRUE(s.click(u"primaryButton"_s));
                 ASSERT_TRUE(QTest::qWaitFor([&] { return s.controller()->phase() == QuizController::Phase::Feedback; }, 3000));
+                QTest::qWait(500);
                 s.item(u"roundBody"_s)->setProperty("contentY", 0);
                 s.shoot(u"ordering-after"_s + suffix);
             }
@@ -290,4 +292,78 @@ TEST(QuizScreen, Screenshots) {
             }
         }
     }
+}
+
+TEST(QuizScreenModel, ExamBarFollowsDraftsAndPosition) {
+    ScreenFixture s;
+    ASSERT_TRUE(s.start(explicitRound(QuizMode::exam, kChoiceIds, 600)));
+    QuizScreenModel vm;
+    vm.setSessionObject(s.fx.session.get());
+    vm.setSessionId(s.roundId);
+    QuizController *c = vm.controller();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->status() == QuizController::Status::Round; }, 5000));
+    QVariantMap bar = vm.bottomBar();
+    EXPECT_EQ(bar.value(u"kind"_s).toString(), u"exam"_s);
+    EXPECT_EQ(bar.value(u"primaryLabel"_s).toString(), u"Überspringen"_s);
+    EXPECT_FALSE(bar.value(u"backEnabled"_s).toBool());
+    EXPECT_EQ(bar.value(u"overviewLabel"_s).toString(), u"Übersicht · 3 offen"_s);
+    EXPECT_TRUE(bar.value(u"showHandInNow"_s).toBool());
+
+    vm.chooseOption(c->answerOrder().first());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->hasAnswer(); }, 3000));
+    bar = vm.bottomBar();
+    EXPECT_EQ(bar.value(u"primaryLabel"_s).toString(), u"Weiter"_s);
+    EXPECT_EQ(bar.value(u"overviewLabel"_s).toString(), u"Übersicht · 2 offen"_s);
+    EXPECT_FALSE(vm.showFeedback()) << "an exam shows no marks";
+    EXPECT_EQ(vm.cards().first().toMap().value(u"mark"_s).toString(), u"none"_s);
+    EXPECT_EQ(vm.segments().first().toMap().value(u"fill"_s).toString(), u"draft"_s);
+
+    c->goTo(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->index() == 2; }, 3000));
+    bar = vm.bottomBar();
+    EXPECT_EQ(bar.value(u"primaryLabel"_s).toString(), u"Abgeben"_s);
+    EXPECT_EQ(bar.value(u"primaryAction"_s).toString(), u"handIn"_s);
+    EXPECT_FALSE(bar.value(u"showHandInNow"_s).toBool());
+    EXPECT_TRUE(bar.value(u"backEnabled"_s).toBool());
+    const QVariantList cells = vm.overviewCells();
+    ASSERT_EQ(cells.size(), 3);
+    EXPECT_EQ(cells.at(0).toMap().value(u"accessibleName"_s).toString(), u"Frage 1, beantwortet"_s);
+    EXPECT_TRUE(cells.at(2).toMap().value(u"current"_s).toBool());
+    EXPECT_TRUE(vm.showTimeBand());
+    EXPECT_EQ(vm.timeBand(), u"Die Zeit läuft weiter · noch 10:00"_s);
+}
+
+TEST(QuizScreenModel, WrongAnswerInTrainingGivesTheVerdictAndEffects) {
+    ScreenFixture s;
+    ASSERT_TRUE(s.start(explicitRound(QuizMode::training, {u"ZPR-001"_s, u"ZPR-003"_s})));
+    QuizScreenModel vm;
+    vm.setSessionObject(s.fx.session.get());
+    vm.setSessionId(s.roundId);
+    QuizController *c = vm.controller();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->status() == QuizController::Status::Round; }, 5000));
+    const Question *q = s.fx.session->boot().catalog->questionById(c->questionId());
+    QString wrong;
+    for (const QString &id : c->answerOrder()) {
+        if (!q->correctAnswerIds->contains(id))
+            wrong = id;
+    }
+    ASSERT_FALSE(wrong.isEmpty());
+    EXPECT_EQ(vm.bottomBar().value(u"primaryEnabled"_s).toBool(), false) << "nothing chosen yet";
+    vm.chooseOption(wrong);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->hasAnswer(); }, 3000));
+    QSignalSpy reveal(&vm, &QuizScreenModel::revealFeedback);
+    vm.primaryAction();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->phase() == QuizController::Phase::Feedback; }, 3000));
+    EXPECT_EQ(reveal.count(), 1);
+    const QVariantMap feedback = vm.feedback();
+    EXPECT_EQ(feedback.value(u"headline"_s).toString(), u"Falsch."_s);
+    EXPECT_EQ(feedback.value(u"detail"_s).toString(), u"Genau dafür übst du. Die Frage kommt in der Lernkartei wieder."_s);
+    EXPECT_EQ(feedback.value(u"color"_s).toString(), u"#ffa4461a"_s);
+    EXPECT_FALSE(feedback.value(u"showSolution"_s).toBool());
+    EXPECT_EQ(vm.bottomBar().value(u"primaryLabel"_s).toString(), u"Nächste Frage"_s);
+    EXPECT_EQ(s.fx.effects.calls, (QStringList{u"click"_s, u"selection"_s, u"sound:0"_s, u"sound:2"_s, u"error"_s}));
+    bool sawWrongMark = false;
+    for (const QVariant &card : vm.cards())
+        sawWrongMark |= card.toMap().value(u"mark"_s).toString() == u"wrongChosen"_s;
+    EXPECT_TRUE(sawWrongMark);
 }

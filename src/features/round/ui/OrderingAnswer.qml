@@ -25,7 +25,7 @@ Column {
             required property int index
             objectName: "orderingRow" + index
             width: root.width
-            implicitHeight: Math.max(row.implicitHeight, buttons.implicitHeight) + 8
+            implicitHeight: Math.max(row.implicitHeight, buttons.visible ? buttons.implicitHeight : 0) + 8
             color: root.showFeedback ? (modelData.atCorrectPosition ? Theme.feedback.correctContainer
                                                                     : Theme.feedback.wrongContainer)
                                      : Theme.colors.surface

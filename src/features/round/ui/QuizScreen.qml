@@ -119,8 +119,12 @@ FocusScope {
                 onClicked: screen.requestExit()
             }
             Label {
-                anchors.centerIn: parent
-                width: Math.min(implicitWidth, parent.width - 2 * Math.max(closeButton.width + 8, actions.width + 8))
+                // Centred on the bar while it fits beside the buttons; narrow windows give it what is left.
+                readonly property real side: Math.max(closeButton.width + 8, actions.width + 8)
+                readonly property bool centred: implicitWidth <= parent.width - 2 * side
+                x: centred ? (parent.width - width) / 2 : closeButton.x + closeButton.width + 8
+                anchors.verticalCenter: parent.verticalCenter
+                width: centred ? implicitWidth : Math.max(0, actions.x - x - 8)
                 text: vm.titleText
                 style: Theme.text.labelLarge
                 font.letterSpacing: vm.titleSpacing
