@@ -87,7 +87,7 @@ struct ScreenFixture {
         }
         QObject *object = component.createWithInitialProperties(
             {{u"session"_s, QVariant::fromValue<QObject *>(fx.session.get())},
-             {u"entry"_s, QVariantMap{{u"params"_s, QVariantMap{{u"id"_s, roundId}}}}}});
+             {u"entry"_s, QVariant::fromValue(routeEntry())}});
         if (!object) {
             warnings << component.errors();
             return false;
@@ -101,6 +101,9 @@ struct ScreenFixture {
         return QTest::qWaitFor([&] { return controller() && controller()->status() == QuizController::Status::Round; },
                                5000);
     }
+
+    /// The entry the shell hands the page: the router's own.
+    RouteEntry routeEntry() const { return fx.session->router()->currentEntry(); }
 
     QuizController *controller() const { return RoundServices::of(fx.session.get())->controller(roundId); }
 
@@ -209,6 +212,21 @@ TEST(QuizScreen, EscapeAsksBeforeLeavingAndContinuingStays) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, 3000));
     EXPECT_EQ(s.fx.session->router()->location(), u"/runde/"_s + s.roundId) << "the round's page stays";
     EXPECT_TRUE(s.controller()->active());
+    EXPECT_TRUE(s.warnings.isEmpty()) << s.warningText();
+}
+
+TEST(QuizScreen, DiscardingAnUnansweredRoundClosesThePage) {
+    ScreenFixture s;
+    ASSERT_TRUE(s.start(explicitRound(QuizMode::training, kChoiceIds)));
+    ASSERT_TRUE(s.open()) << s.warningText();
+    ASSERT_TRUE(s.click(u"closeButton"_s));
+    QObject *dialog = s.screen->findChild<QObject *>(u"exitDialog"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 3000));
+    EXPECT_EQ(dialog->property("endLabel").toString(), u"Runde verwerfen"_s);
+    ASSERT_TRUE(s.click(u"exitEnd"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.fx.session->router()->location() == u"/start"_s; }, 3000));
+    EXPECT_FALSE(s.controller()->active());
+    EXPECT_EQ(s.fx.stored(s.roundId)->status, SessionStatus::abandoned);
     EXPECT_TRUE(s.warnings.isEmpty()) << s.warningText();
 }
 
