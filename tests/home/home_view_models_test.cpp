@@ -3,7 +3,7 @@
 #include "features/home/ui/play_view_model.h"
 #include "features/quiz/domain/quiz_config.h"
 
-#include "../app/boot_fixture.h"
+#include "session_fixture.h"
 
 #include <QSignalSpy>
 
@@ -12,24 +12,6 @@ using namespace lumora::test;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-struct SessionFixture : BootFixture {
-    SilentSound sound;
-    NoReminder reminder;
-    UnconfiguredSync sync;
-    Lifecycle lifecycle;
-    std::unique_ptr<AppSession> session;
-
-    SessionFixture() {
-        EXPECT_TRUE(runToEnd([&] { boot->start(); }));
-        session = std::make_unique<AppSession>(boot->database(), boot->data(),
-                                               AppSession::Services{sound, reminder, sync, lifecycle, clock});
-        session->start();
-        QTest::qWait(50);
-    }
-
-    QString firstArea() const { return boot->data().catalog->areas().first().id; }
-};
 
 TEST(HomeViewModel, WithoutASubjectOnlyTheChoiceIsOffered) {
     SessionFixture fx;

@@ -1,19 +1,159 @@
 import QtQuick
+import QtQuick.Templates as T
 import Lumora.Theme
+import Lumora.Controls
+import Lumora.Design
+import Lumora.Exams
+import Lumora.Round
 import Lumora.Home
 
-// The start tab; its full layout follows the home view model.
+// The start tab: masthead, the hero with the next step, the exam strip, the
+// day's figures, the Instanzenzug teaser, the ways to go on and the subject
+// line; the subject chooser instead while no subject is chosen.
 Item {
     id: screen
+    objectName: "homeScreen"
+
     required property QtObject session
     property var params: ({})
 
-    HomeViewModel { id: model; session: screen.session }
+    HomeViewModel {
+        id: model
+        session: screen.session
+        onStartRound: configJson => launcher.start(configJson)
+    }
+    RoundLauncher {
+        id: launcher
+        session: screen.session
+        onSubjectNeeded: configJson => picker.open(configJson)
+        onMessage: (text, durationMs) => snackBars.queue.show(text, "", durationMs)
+    }
+    SubjectPicker {
+        id: picker
+        session: screen.session
+        onChosen: (areaId, payload) => {
+            if (payload)
+                launcher.continueWithSubject(areaId, payload)
+        }
+    }
 
-    Text {
-        anchors.centerIn: parent
-        text: model.hero.greeting ?? ""
-        textFormat: Text.PlainText
-        color: Theme.colors.onSurface
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.pageBackground
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "homeScroller"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: reading.height + 48
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        T.ScrollBar.vertical: ScrollBar {}
+
+        ReadingWidth {
+            id: reading
+            x: 16
+            y: 16
+            width: scroller.width - 32
+            maxWidth: 720
+
+            Column {
+                id: content
+                spacing: 20
+
+                Masthead {
+                    width: content.width
+                    balance: CoinBalance {
+                        objectName: "coinBalance"
+                        balance: model.confirmedBalance
+                        pending: model.pendingBalance
+                        tapAction: () => model.openShop()
+                    }
+                }
+                InfoBanner {
+                    objectName: "changedBanner"
+                    visible: model.changedBanner.length > 0
+                    width: content.width
+                    icon: "info"
+                    text: model.changedBanner
+                }
+                ExamChoice {
+                    objectName: "examChoice"
+                    visible: !model.hasSubject
+                    width: content.width
+                    session: screen.session
+                }
+
+                FlagHero {
+                    objectName: "flagHero"
+                    visible: model.hasSubject
+                    width: content.width
+                    hero: model.hero
+                    avatarId: screen.session ? screen.session.outfit.avatarId : ""
+                    onAct: model.runPrimaryAction()
+                }
+                ExamStrip {
+                    objectName: "examStrip"
+                    visible: model.hasSubject
+                    width: content.width
+                    strip: model.examStrip
+                    onClicked: model.openStudyPlan()
+                }
+                StatStrip {
+                    objectName: "statStrip"
+                    visible: model.hasSubject
+                    width: content.width
+                    cells: model.statCells
+                    rows: model.statRows
+                    onOpenStreak: model.openStreakCalendar()
+                }
+                RuleLabel {
+                    visible: model.hasSubject
+                    width: content.width
+                    text: model.instanzenzugHeading
+                }
+                InstanzTeaser {
+                    objectName: "instanzTeaser"
+                    visible: model.hasSubject
+                    width: content.width
+                    teaser: model.teaser
+                    tapAction: () => model.openInstanzenzug()
+                }
+                RuleLabel {
+                    visible: model.hasSubject
+                    width: content.width
+                    text: model.continueHeading
+                }
+                TodayRows {
+                    objectName: "todayRows"
+                    visible: model.hasSubject
+                    width: content.width
+                    rows: model.todayRows
+                    onOpen: target => model.openRow(target)
+                }
+                ExamSubjectLine {
+                    objectName: "examSubjectLine"
+                    visible: model.hasSubject
+                    width: content.width
+                    session: screen.session
+                }
+                StyleText {
+                    objectName: "homeFooter"
+                    width: content.width
+                    style: Theme.text.bodySmall
+                    color: Theme.colors.onSurfaceVariant
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: model.footer
+                }
+            }
+        }
+    }
+
+    SnackBarHost {
+        id: snackBars
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
     }
 }

@@ -4,6 +4,7 @@
 #include "features/catalog/domain/catalog.h"
 #include "features/home/domain/home_rules.h"
 #include "home_inputs.h"
+#include "home_screen_texts.h"
 
 #include "core/design/format.h"
 
@@ -80,9 +81,11 @@ QVariantMap HomeViewModel::hero() const {
     const HomeStats &stats = _inputs->stats();
     const HomeAction action = HomeAction::of(stats, _session->latestActiveSession().value(), _inputs->dailyRoundReward());
     const HomeGoalLine goal = homeGoalLine(stats.answeredToday, stats.dailyGoal);
+    const QString greeting = homeGreeting(local.time(), stats.daysSinceLastActive);
     return {{u"dateLine"_s, homeDateLine(local.date())},
             {u"dateSpoken"_s, formatLongDate(local.date())},
-            {u"greeting"_s, homeGreeting(local.time(), stats.daysSinceLastActive)},
+            {u"greeting"_s, greeting},
+            {u"greetingOneLine"_s, home_screen::greetingOnOneLine(greeting)},
             {u"goalHeadline"_s, goal.headline},
             {u"goalLine"_s, goal.line},
             {u"actionKind"_s, kindName(action.kind)},
@@ -90,7 +93,8 @@ QVariantMap HomeViewModel::hero() const {
             {u"actionSpoken"_s, action.spokenLabel.value_or(action.label)},
             {u"detail"_s, action.detail},
             {u"detailSpoken"_s, action.detailSpokenLabel.value_or(action.detail)},
-            {u"mood"_s, action.mood}};
+            {u"mood"_s, action.mood},
+            {u"moodValue"_s, home_screen::moodIndex(action.mood)}};
 }
 
 QVariantMap HomeViewModel::examStrip() const {
@@ -112,9 +116,15 @@ QVariantList HomeViewModel::statCells() const {
     QVariantList out;
     if (!_inputs)
         return out;
-    for (const HomeStatCell &cell : homeStatCells(statInput(*_inputs)))
-        out << QVariantMap{{u"spoken"_s, cell.spokenLabel}, {u"value"_s, cell.value},   {u"suffix"_s, cell.suffix},
-                           {u"caption"_s, cell.caption},    {u"note"_s, cell.note},     {u"primary"_s, cell.primaryValue}};
+    const QList<HomeStatCell> cells = homeStatCells(statInput(*_inputs));
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const HomeStatCell &cell = cells[i];
+        // The second cell, the streak, opens the streak calendar.
+        out << QVariantMap{{u"spoken"_s, cell.spokenLabel}, {u"value"_s, cell.value},
+                           {u"suffix"_s, cell.suffix},      {u"caption"_s, cell.caption},
+                           {u"note"_s, cell.note},          {u"primary"_s, cell.primaryValue},
+                           {u"opens"_s, i == 1 ? u"streak"_s : QString()}};
+    }
     return out;
 }
 
@@ -122,8 +132,11 @@ QVariantList HomeViewModel::statRows() const {
     QVariantList out;
     if (!_inputs)
         return out;
-    for (const auto &[label, value] : homeStatRows(statInput(*_inputs)))
-        out << QVariantMap{{u"label"_s, label}, {u"value"_s, value}};
+    const auto rows = homeStatRows(statInput(*_inputs));
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        out << QVariantMap{{u"label"_s, rows[i].first},
+                           {u"value"_s, rows[i].second},
+                           {u"opens"_s, i == 1 ? u"streak"_s : QString()}};
     return out;
 }
 
@@ -136,6 +149,9 @@ QVariantMap HomeViewModel::teaser() const {
     QVariantList lengths;
     for (int i = 0; i < level.stageCount(); ++i)
         lengths << level.stageLength(i);
+    QVariantList fills;
+    for (qreal fill : home_screen::stageFills(level))
+        fills << fill;
     return {{u"numeral"_s, teaser.numeral},
             {u"title"_s, teaser.title},
             {u"line"_s, teaser.line},
@@ -144,6 +160,7 @@ QVariantMap HomeViewModel::teaser() const {
             {u"stageIndex"_s, level.stageIndex()},
             {u"stageLengths"_s, lengths},
             {u"stageProgress"_s, level.progress - 10 * level.stageIndex()},
+            {u"stageFills"_s, fills},
             {u"done"_s, level.status == InstanzStatus::done}};
 }
 
@@ -168,6 +185,9 @@ QString HomeViewModel::footer() const {
     const Catalog &catalog = *_session->boot().catalog;
     return homeFooter(catalog.legalNotice(), catalog.playable().size(), catalog.importedOn());
 }
+
+QString HomeViewModel::instanzenzugHeading() const { return home_screen::instanzenzugHeading(); }
+QString HomeViewModel::continueHeading() const { return home_screen::continueHeading(); }
 
 void HomeViewModel::runPrimaryAction() {
     if (!_inputs)

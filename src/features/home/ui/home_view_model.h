@@ -30,6 +30,8 @@ class HomeViewModel : public QObject {
     Q_PROPERTY(QVariantMap teaser READ teaser NOTIFY changed)
     Q_PROPERTY(QVariantList todayRows READ todayRows NOTIFY changed)
     Q_PROPERTY(QString footer READ footer NOTIFY changed)
+    Q_PROPERTY(QString instanzenzugHeading READ instanzenzugHeading CONSTANT)
+    Q_PROPERTY(QString continueHeading READ continueHeading CONSTANT)
 public:
     explicit HomeViewModel(QObject *parent = nullptr);
     ~HomeViewModel() override;
@@ -44,21 +46,26 @@ public:
     qint64 confirmedBalance() const;
     qint64 pendingBalance() const;
     QString changedBanner() const;
-    /// dateLine, dateSpoken, greeting, goalHeadline, goalLine, actionKind,
-    /// actionLabel, actionSpoken, detail, detailSpoken, mood.
+    /// dateLine, dateSpoken, greeting, greetingOneLine, goalHeadline,
+    /// goalLine, actionKind, actionLabel, actionSpoken, detail, detailSpoken,
+    /// mood, moodValue (the avatar's CharacterMood).
     QVariantMap hero() const;
     /// title, line, spoken.
     QVariantMap examStrip() const;
-    /// Each: spoken, value, suffix, caption, note, primary (bool).
+    /// Each: spoken, value, suffix, caption, note, primary (bool), opens
+    /// ("streak" for the cell that opens the streak calendar).
     QVariantList statCells() const;
-    /// Each: label, value.
+    /// Each: label, value, opens.
     QVariantList statRows() const;
     /// numeral, title, line, spoken, stageCount, stageIndex, stageLengths,
-    /// stageProgress (questions done in the current stage).
+    /// stageProgress (questions done in the current stage), stageFills
+    /// (the filled share of each bar).
     QVariantMap teaser() const;
     /// Each: target, label, value, tone ("primary", "muted", "correct"), spoken.
     QVariantList todayRows() const;
     QString footer() const;
+    QString instanzenzugHeading() const;
+    QString continueHeading() const;
 
     /// Runs the hero's action: resume, review, training or the daily round.
     Q_INVOKABLE void runPrimaryAction();

@@ -5,6 +5,7 @@
 #include "features/home/domain/home_rules.h"
 #include "features/home/domain/play_rules.h"
 #include "home_inputs.h"
+#include "home_screen_texts.h"
 
 #include <QSet>
 #include <QTimeZone>
@@ -144,6 +145,11 @@ QVariantMap PlayViewModel::akten() const {
             {u"figures"_s, section.figures},
             {u"spoken"_s, section.spokenLabel}};
 }
+
+QString PlayViewModel::title() const { return home_screen::playTitle(); }
+QString PlayViewModel::todayHeading() const { return home_screen::todayHeading(); }
+QString PlayViewModel::practiceHeading() const { return home_screen::practiceHeading(); }
+QString PlayViewModel::aktenHeading() const { return home_screen::aktenHeading(); }
 
 bool PlayViewModel::tilesInGrid(qreal availableWidth, qreal textScale) { return playTilesInGrid(availableWidth, textScale); }
 

@@ -22,6 +22,10 @@ class PlayViewModel : public QObject {
     Q_PROPERTY(QVariantList todayTiles READ todayTiles NOTIFY changed)
     Q_PROPERTY(QVariantList practiceTiles READ practiceTiles NOTIFY changed)
     Q_PROPERTY(QVariantMap akten READ akten NOTIFY changed)
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString todayHeading READ todayHeading CONSTANT)
+    Q_PROPERTY(QString practiceHeading READ practiceHeading CONSTANT)
+    Q_PROPERTY(QString aktenHeading READ aktenHeading CONSTANT)
 public:
     explicit PlayViewModel(QObject *parent = nullptr);
     ~PlayViewModel() override;
@@ -40,6 +44,10 @@ public:
     QVariantList practiceTiles() const;
     /// visible, title, squares (list of bool), figures, spoken.
     QVariantMap akten() const;
+    QString title() const;
+    QString todayHeading() const;
+    QString practiceHeading() const;
+    QString aktenHeading() const;
 
     /// Whether the tiles stand in two columns.
     Q_INVOKABLE static bool tilesInGrid(qreal availableWidth, qreal textScale);

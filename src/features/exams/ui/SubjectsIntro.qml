@@ -1,0 +1,28 @@
+import QtQuick
+import Lumora.Theme
+import Lumora.Exams
+
+// The chooser's heading and its one sentence.
+Column {
+    id: root
+    spacing: 8
+
+    StyleText {
+        width: root.width
+        style: Theme.text.headlineLarge
+        size: 32
+        spacing: -1.0
+        wrapMode: Text.Wrap
+        text: SubjectTexts.introHeading
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+    StyleText {
+        width: root.width
+        style: Theme.text.bodyLarge
+        size: 15
+        color: Theme.colors.onSurfaceVariant
+        wrapMode: Text.Wrap
+        text: SubjectTexts.introSentence
+    }
+}

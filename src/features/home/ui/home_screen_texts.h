@@ -1,0 +1,37 @@
+#pragma once
+
+#include "features/progress/domain/instanzenzug.h"
+
+#include <QList>
+#include <QString>
+
+namespace lumora {
+
+/// The fixed headings of the home screen and the play tab, and the small
+/// layout rules their pages follow.
+namespace home_screen {
+
+QString instanzenzugHeading();
+QString continueHeading();
+QString playTitle();
+QString todayHeading();
+QString practiceHeading();
+QString aktenHeading();
+
+/// The avatar stands beside the hero from 330 px at a text scale up to 1.3.
+bool heroShowsAvatar(qreal heroWidth, qreal textScale);
+/// Above a text scale of 1.3 the stat strip becomes three rows.
+bool statsAsRows(qreal textScale);
+/// Greetings up to 14 characters stay on one line, shrunk to fit.
+bool greetingOnOneLine(const QString &greeting);
+
+/// The filled share (0 to 1) of each stage bar of a level: one bar per
+/// stage, or one bar for the whole span above 12 stages.
+QList<qreal> stageFills(const InstanzLevel &level);
+
+/// The avatar mood's position in the avatar's mood order ("idle" = 0).
+int moodIndex(const QString &mood);
+
+} // namespace home_screen
+
+} // namespace lumora

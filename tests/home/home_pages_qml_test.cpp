@@ -1,0 +1,314 @@
+#include "core/design/controls/icon_font.h"
+#include "core/design/theme/qml/theme_qml.h"
+#include "features/avatar/render/avatar_image_cache.h"
+
+#include "session_fixture.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <functional>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_AvatarPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_RoundPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_ExamsPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_HomePlugin)
+
+using namespace lumora;
+using namespace lumora::test;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+void loadAssets() {
+    static const bool loaded = [] {
+        registerIconFont();
+        QDirIterator fonts(sourceDir() + u"/assets/fonts"_s, {u"*.ttf"_s}, QDir::Files, QDirIterator::Subdirectories);
+        while (fonts.hasNext())
+            QFontDatabase::addApplicationFont(fonts.next());
+        AvatarImageCache::shared().setPictureRoot(sourceDir() + u"/assets/avatars"_s);
+        return true;
+    }();
+    (void)loaded;
+}
+
+/// Every item under `item`, the overlay of popups included, in item order.
+void walk(QQuickItem *item, const std::function<void(QQuickItem *)> &visit) {
+    visit(item);
+    for (QQuickItem *child : item->childItems())
+        walk(child, visit);
+}
+
+/// One page of the home module in a window of its own engine over a running
+/// session, with every QML warning collected.
+struct Page {
+    std::unique_ptr<Theme> theme = std::make_unique<Theme>();
+    std::unique_ptr<QQmlEngine> engine;
+    QList<QQmlError> warnings;
+    std::unique_ptr<QQuickWindow> window = std::make_unique<QQuickWindow>();
+    QQuickItem *root = nullptr;
+
+    Page(const QString &file, AppSession &session, QSize size, bool dark = false) {
+        loadAssets();
+        theme->setMode(dark ? Theme::Mode::Dark : Theme::Mode::Light);
+        theme->finishTransition();
+        qml::installTheme(theme.get());
+        engine = std::make_unique<QQmlEngine>();
+        // Qt 6.4 does not search the resources for module directories by itself.
+        engine->addImportPath(u"qrc:/"_s);
+        QObject::connect(engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError> &w) { warnings << w; });
+        window->resize(size);
+        QQmlComponent component(engine.get(), QUrl(u"qrc:/Lumora/Home/"_s + file + u".qml"_s));
+        if (!component.isReady()) {
+            warnings << component.errors();
+            return;
+        }
+        QObject *object = component.createWithInitialProperties(
+            {{u"session"_s, QVariant::fromValue<QObject *>(&session)}}, engine->rootContext());
+        if (!object) {
+            warnings << component.errors();
+            return;
+        }
+        root = qobject_cast<QQuickItem *>(object);
+        root->setParentItem(window->contentItem());
+        root->setSize(QSizeF(size));
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QTest::qWait(30);
+    }
+
+    ~Page() {
+        delete root;
+        window.reset();
+        engine.reset();
+        qml::installTheme(nullptr);
+    }
+
+    std::string warningText() const {
+        std::string s;
+        for (const auto &w : warnings)
+            s += w.toString().toStdString() + "\n";
+        return s;
+    }
+
+    QQuickItem *item(const QString &name) const {
+        QQuickItem *found = nullptr;
+        walk(window->contentItem(), [&](QQuickItem *i) {
+            if (!found && i->objectName() == name)
+                found = i;
+        });
+        return found;
+    }
+
+    bool shows(const QString &name) const {
+        QQuickItem *i = item(name);
+        return i && i->isVisible();
+    }
+
+    /// Visible texts of the window, in item order.
+    QStringList texts() const {
+        QStringList out;
+        std::function<void(QQuickItem *)> visit = [&](QQuickItem *i) {
+            if (!i->isVisible())
+                return;
+            if (i->inherits("QQuickText"))
+                out << i->property("text").toString();
+            for (QQuickItem *child : i->childItems())
+                visit(child);
+        };
+        visit(window->contentItem());
+        return out;
+    }
+
+    void click(const QString &name) {
+        QQuickItem *i = item(name);
+        ASSERT_TRUE(i) << name.toStdString();
+        QMetaObject::invokeMethod(i, "clicked");
+    }
+
+    /// The whole scrolling page at the window's width.
+    void save(const QString &path, const QString &scroller) {
+        if (QQuickItem *flick = item(scroller)) {
+            const int height = int(flick->property("contentHeight").toReal() + flick->y()) + 1;
+            window->resize(window->width(), std::max(height, window->height()));
+            root->setSize(QSizeF(window->size()));
+        }
+        QTest::qWait(120);
+        const QImage image = window->grabWindow();
+        EXPECT_TRUE(image.save(path)) << path.toStdString();
+    }
+};
+
+QString screenshotDir() { return qEnvironmentVariable("LUMORA_HOME_SCREENSHOTS"); }
+
+TEST(HomePages, HomeWithoutASubjectShowsTheChooser) {
+    SessionFixture fx;
+    Page page(u"HomeScreen"_s, *fx.session, {420, 900});
+    ASSERT_TRUE(page.root) << page.warningText();
+    EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+    EXPECT_TRUE(page.shows(u"examChoice"_s));
+    EXPECT_FALSE(page.shows(u"flagHero"_s));
+    EXPECT_FALSE(page.shows(u"examSubjectLine"_s));
+    const QStringList texts = page.texts();
+    EXPECT_TRUE(texts.contains(u"Wofür lernst du?"_s));
+    EXPECT_TRUE(texts.contains(u"LUMORA"_s));
+}
+
+TEST(HomePages, ChoosingInTheChooserStoresTheSubjectAndShowsTheDashboard) {
+    SessionFixture fx;
+    Page page(u"HomeScreen"_s, *fx.session, {420, 900});
+    ASSERT_TRUE(page.root) << page.warningText();
+    page.click(u"chooseSubject"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fx.storedActiveExam() == fx.firstArea(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.shows(u"flagHero"_s); }, 2000));
+    EXPECT_FALSE(page.shows(u"examChoice"_s));
+    EXPECT_TRUE(page.shows(u"examSubjectLine"_s));
+    const QStringList texts = page.texts();
+    EXPECT_TRUE(texts.contains(u"SAMSTAG, 14. MÄRZ"_s));
+    EXPECT_TRUE(texts.contains(u"Tagesrunde starten"_s));
+    EXPECT_TRUE(texts.contains(u"Weiter lernen"_s) || texts.contains(u"WEITER LERNEN"_s));
+    EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+}
+
+TEST(HomePages, HomeWithASubjectLaysOutEveryPart) {
+    SessionFixture fx;
+    fx.session->settings()->setActiveExam(fx.firstArea()).waitForFinished();
+    Page page(u"HomeScreen"_s, *fx.session, {420, 900});
+    ASSERT_TRUE(page.root) << page.warningText();
+    EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+    for (const QString &part : {u"flagHero"_s, u"examStrip"_s, u"statStrip"_s, u"instanzTeaser"_s, u"todayRows"_s,
+                                u"examSubjectLine"_s, u"homeFooter"_s, u"heroAvatar"_s})
+        EXPECT_TRUE(page.shows(part)) << part.toStdString();
+
+    page.click(u"todayRow_akten"_s);
+    EXPECT_EQ(fx.session->router()->location(), u"/spielen/akten"_s);
+}
+
+TEST(HomePages, NarrowHeroOrLargeTextHidesTheAvatar) {
+    SessionFixture fx;
+    fx.session->settings()->setActiveExam(fx.firstArea()).waitForFinished();
+    {
+        Page page(u"HomeScreen"_s, *fx.session, {340, 900});
+        ASSERT_TRUE(page.root) << page.warningText();
+        EXPECT_FALSE(page.shows(u"heroAvatar"_s));
+    }
+    Page page(u"HomeScreen"_s, *fx.session, {900, 900});
+    ASSERT_TRUE(page.root) << page.warningText();
+    EXPECT_TRUE(page.shows(u"heroAvatar"_s));
+    page.theme->setTextScale(1.5);
+    QTest::qWait(20);
+    EXPECT_FALSE(page.shows(u"heroAvatar"_s));
+    EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+}
+
+TEST(HomePages, PlayWithoutASubjectShowsOnlyTheChooser) {
+    SessionFixture fx;
+    Page page(u"PlayScreen"_s, *fx.session, {420, 900});
+    ASSERT_TRUE(page.root) << page.warningText();
+    EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+    EXPECT_TRUE(page.shows(u"examChoice"_s));
+    EXPECT_FALSE(page.shows(u"nextUp"_s));
+    EXPECT_FALSE(page.shows(u"examSwitchButton"_s));
+    EXPECT_TRUE(page.texts().contains(u"Spielen"_s));
+}
+
+TEST(HomePages, PlayShowsTheNextStepAndTheTiles) {
+    SessionFixture fx;
+    fx.session->settings()->setActiveExam(fx.firstArea()).waitForFinished();
+    Page page(u"PlayScreen"_s, *fx.session, {420, 900});
+    ASSERT_TRUE(page.root) << page.warningText();
+    EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+    EXPECT_TRUE(page.shows(u"nextUp"_s));
+    EXPECT_TRUE(page.shows(u"examSwitchButton"_s));
+    for (const QString &tile : {u"tile_daily"_s, u"tile_review"_s, u"tile_training"_s, u"tile_mistakes"_s,
+                                u"tile_exam"_s, u"tile_duel"_s})
+        EXPECT_TRUE(page.shows(tile)) << tile.toStdString();
+    // The two-column grid shows the exam simulation's short title.
+    EXPECT_TRUE(page.texts().contains(u"Prüfungs-\nsimulation"_s));
+
+    page.click(u"tile_training"_s);
+    EXPECT_EQ(fx.session->router()->location(), u"/spielen/einrichten/training"_s);
+}
+
+TEST(HomePages, ThePickerSheetSwitchesTheSubject) {
+    SessionFixture fx;
+    fx.session->settings()->setActiveExam(fx.area(0)).waitForFinished();
+    ASSERT_GE(fx.boot->data().catalog->areas().size(), 2);
+    Page page(u"PlayScreen"_s, *fx.session, {420, 900});
+    ASSERT_TRUE(page.root) << page.warningText();
+
+    page.click(u"examSwitchButton"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.shows(u"pickerTitle"_s); }, 2000));
+    EXPECT_TRUE(page.texts().contains(u"Fach wechseln"_s));
+    if (!screenshotDir().isEmpty()) {
+        QTest::qWait(400);
+        page.save(screenshotDir() + u"/picker-narrow-light.png"_s, QString());
+    }
+
+    page.click(u"pickerTile_"_s + fx.area(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fx.storedActiveExam() == fx.area(1); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.shows(u"pickerTitle"_s); }, 2000));
+    EXPECT_EQ(fx.session->examAreaId(), fx.area(1));
+    EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+}
+
+TEST(HomePages, ClosingThePickerChangesNothing) {
+    SessionFixture fx;
+    fx.session->settings()->setActiveExam(fx.area(0)).waitForFinished();
+    Page page(u"PlayScreen"_s, *fx.session, {420, 900});
+    ASSERT_TRUE(page.root) << page.warningText();
+    page.click(u"examSwitchButton"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.shows(u"pickerTitle"_s); }, 2000));
+    page.click(u"pickerClose"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.shows(u"pickerTitle"_s); }, 2000));
+    EXPECT_EQ(fx.storedActiveExam(), fx.area(0));
+
+    page.click(u"examSwitchButton"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.shows(u"pickerBrowse"_s); }, 2000));
+    page.click(u"pickerBrowse"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fx.session->router()->location() == u"/faecher"_s; }, 2000));
+    EXPECT_EQ(fx.storedActiveExam(), fx.area(0));
+}
+
+/// With LUMORA_HOME_SCREENSHOTS set: both pages, with and without a
+/// subject, wide and narrow, light and dark, and the picker sheet.
+TEST(HomePages, Screenshots) {
+    if (screenshotDir().isEmpty())
+        GTEST_SKIP() << "LUMORA_HOME_SCREENSHOTS not set";
+    QDir().mkpath(screenshotDir());
+    SessionFixture fx;
+    for (const bool subject : {false, true}) {
+        if (subject)
+            fx.session->settings()->setActiveExam(fx.firstArea()).waitForFinished();
+        for (const auto &[file, scroller] : {std::pair{u"HomeScreen"_s, u"homeScroller"_s},
+                                             std::pair{u"PlayScreen"_s, u"playScroller"_s}})
+            for (const int width : {1100, 400})
+                for (const bool dark : {false, true}) {
+                    Page page(file, *fx.session, {width, 900}, dark);
+                    ASSERT_TRUE(page.root) << page.warningText();
+                    const QString name = file.chopped(6).toLower() + (subject ? u"-subject"_s : u"-none"_s)
+                                         + (width > 600 ? u"-wide"_s : u"-narrow"_s)
+                                         + (dark ? u"-dark"_s : u"-light"_s) + u".png"_s;
+                    page.save(screenshotDir() + u'/' + name, scroller);
+                    EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+                }
+    }
+    for (const bool dark : {false, true}) {
+        Page page(u"PlayScreen"_s, *fx.session, {1100, 900}, dark);
+        page.click(u"examSwitchButton"_s);
+        QTest::qWait(500);
+        page.save(screenshotDir() + (dark ? u"/picker-wide-dark.png"_s : u"/picker-wide-light.png"_s), QString());
+    }
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/session/app_session.h"
+
+#include "../app/boot_fixture.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace lumora::test {
+
+/// A booted app database with a running session over silent platform services.
+struct SessionFixture : BootFixture {
+    SilentSound sound;
+    NoReminder reminder;
+    UnconfiguredSync sync;
+    Lifecycle lifecycle;
+    std::unique_ptr<AppSession> session;
+
+    SessionFixture() {
+        EXPECT_TRUE(runToEnd([&] { boot->start(); }));
+        session = std::make_unique<AppSession>(boot->database(), boot->data(),
+                                               AppSession::Services{sound, reminder, sync, lifecycle, clock});
+        session->start();
+        QTest::qWait(50);
+    }
+
+    QString firstArea() const { return boot->data().catalog->areas().first().id; }
+    QString area(int index) const { return boot->data().catalog->areas().at(index).id; }
+    /// The chosen subject as the settings row stores it.
+    QString storedActiveExam() {
+        return query([](db::Db &db) { return SettingsController::load(db).activeExam().value_or(QString()); });
+    }
+};
+
+} // namespace lumora::test
