@@ -136,6 +136,19 @@ TEST(AppDatabase, WatchEmitsOncePerCommitThatTouchesItsTable) {
     EXPECT_EQ(spy.count(), 2) << "a rolled-back write is never announced";
 }
 
+TEST(AppDatabase, AWatchReadBeforeItsFirstResultIsEmpty) {
+    test::TempDir dir;
+    auto db = openIn(dir);
+    auto watch = db->watch<std::vector<QuestionStateRow>>({"question_states"},
+                                                          [](Db &d) { return d.select<QuestionStateRow>(); });
+    // A screen may read before the worker answered; that must not crash.
+    EXPECT_FALSE(watch->hasValue());
+    EXPECT_TRUE(watch->value().empty());
+    QSignalSpy spy(watch.get(), &WatchBase::changed);
+    ASSERT_TRUE(spy.wait(5000));
+    EXPECT_TRUE(watch->hasValue());
+}
+
 TEST(AppDatabase, ABurstOfCommitsIsReadOnce) {
     test::TempDir dir;
     auto db = openIn(dir);

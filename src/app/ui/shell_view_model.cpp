@@ -16,6 +16,11 @@
 // them registered without naming each one.
 Q_IMPORT_QML_PLUGIN(Lumora_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_AvatarPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_CatalogPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_ExamsPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_RoundPlugin)
 
 namespace lumora {
 

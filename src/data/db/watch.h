@@ -52,8 +52,12 @@ public:
         _link->alive = false;
     }
 
-    /// The last delivered result; only valid while hasValue().
-    const T &value() const { return *_value; }
+    /// The last delivered result; an empty value before the first delivery,
+    /// which screens treat as "nothing yet".
+    const T &value() const {
+        static const T empty{};
+        return _value ? *_value : empty;
+    }
 
     void deliver(T value) {
         _value = std::move(value);
