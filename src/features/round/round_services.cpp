@@ -14,7 +14,7 @@ RoundServices *RoundServices::of(AppSession *session) {
 
 RoundServices::RoundServices(AppSession &session)
     : QObject(&session), _session(session), _ownRandom(SeededRandomSource::unseeded()), _uuids(&_ownUuids),
-      _random(&_ownRandom), _effects(&_silent),
+      _random(&_ownRandom), _sessionEffects(session), _effects(&_sessionEffects),
       _dailyGoal(std::make_shared<std::atomic<int>>(session.settings()->dailyGoal())) {
     connect(session.settings(), &SettingsController::dailyGoalChanged, this,
             [this] { _dailyGoal->store(_session.settings()->dailyGoal()); });
@@ -46,7 +46,7 @@ QuizController *RoundServices::controller(const QString &sessionId) {
     return made;
 }
 
-void RoundServices::setEffects(RoundEffects *effects) { _effects = effects ? effects : &_silent; }
+void RoundServices::setEffects(RoundEffects *effects) { _effects = effects ? effects : &_sessionEffects; }
 
 void RoundServices::setSources(UuidSource *uuids, RandomSource *random) {
     _uuids = uuids ? uuids : &_ownUuids;

@@ -5,6 +5,7 @@
 #include "features/quiz/application/session_service.h"
 #include "features/quiz/domain/random_source.h"
 #include "round_effects.h"
+#include "session_round_effects.h"
 
 #include <QHash>
 #include <QObject>
@@ -55,6 +56,7 @@ private:
     UuidSource *_uuids;
     RandomSource *_random;
     SilentRoundEffects _silent;
+    SessionRoundEffects _sessionEffects;
     RoundEffects *_effects;
     /// Read on the database worker while an exam is finished, written on the UI thread.
     std::shared_ptr<std::atomic<int>> _dailyGoal;
