@@ -1,6 +1,9 @@
 import QtQuick
 import Lumora.Theme
 import Lumora.App
+import Lumora.Controls
+import Lumora.Exams
+import Lumora.Round
 
 // One page of a navigator: the route's screen when a linked module provides
 // it, otherwise a plain page with the route's title.
@@ -22,6 +25,21 @@ Item {
                                                     params: page.entry.params, extra: page.entry.extra })
         if (page.screen)
             page.screen.anchors.fill = page
+        // Screens that only ask for a round (the catalog) get it started here.
+        if (page.screen && page.screen.startRoundRequested)
+            page.screen.startRoundRequested.connect(configJson => launcher.start(configJson))
+    }
+
+    RoundLauncher {
+        id: launcher
+        session: page.session
+        onSubjectNeeded: configJson => picker.open(configJson)
+        onMessage: (text, durationMs) => snacks.queue.show(text, "", durationMs)
+    }
+    SubjectPicker {
+        id: picker
+        session: page.session
+        onChosen: (areaId, payload) => launcher.continueWithSubject(areaId, payload)
     }
 
     Loader {
@@ -32,5 +50,11 @@ Item {
             canGoBack: page.info.canGoBack
             onBack: page.session.router.pop()
         }
+    }
+
+    SnackBarHost {
+        id: snacks
+        z: 10
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
     }
 }
