@@ -74,6 +74,11 @@ void AppSession::onSettingsChanged() {
     if (next.musicEnabled() != _lastSettings.musicEnabled() ||
         next.effectiveMusicVolume() != _lastSettings.effectiveMusicVolume())
         _services.sound.setMusic(next.musicEnabled(), next.effectiveMusicVolume());
+    // A changed reminder switch or time re-plans at once; the reminder
+    // service lets only the latest plan stand.
+    if (_firstFrameDone && (next.remindersEnabled() != _lastSettings.remindersEnabled() ||
+                            next.reminderMinutes() != _lastSettings.reminderMinutes()))
+        _services.reminder.reschedule(next);
     _lastSettings = next;
 }
 
