@@ -1,0 +1,103 @@
+import QtQuick
+import Lumora.Theme
+import Lumora.Controls
+import Lumora.Design
+import Lumora.Catalog
+
+// One question of the round in the review: the prompt with the outcome;
+// a tap opens the given answer, the solution and the reasoning.
+Item {
+    id: root
+
+    property var entry: ({})
+    property var labels: ({})
+    property bool expanded: false
+    signal openSourceRequested()
+
+    implicitHeight: column.implicitHeight + 24 + 1
+
+    Accessible.role: Accessible.Button
+    Accessible.name: (root.entry.prompt || "")
+    Accessible.onPressAction: root.expanded = !root.expanded
+
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.expanded = !root.expanded
+    }
+
+    QuestionTypography {
+        id: column
+        x: 16
+        y: 12
+        width: root.width - 32
+
+        Column {
+            spacing: 8
+
+            ScreenText {
+                width: column.width
+                text: root.entry.prompt || ""
+                style: Theme.questionText.bodyLarge
+                maximumLineCount: root.expanded ? 1000 : 3
+                elide: root.expanded ? Text.ElideNone : Text.ElideRight
+            }
+            OutcomeBadge {
+                visible: !root.expanded
+                outcome: root.entry.outcome === undefined ? 4 : root.entry.outcome
+            }
+            ScreenText {
+                visible: root.expanded
+                width: column.width
+                text: root.entry.answerLine || ""
+                style: Theme.questionText.bodyMedium
+            }
+            Column {
+                visible: root.expanded
+                width: column.width
+                spacing: 4
+                Rectangle {
+                    width: parent.width
+                    height: solution.implicitHeight + 24
+                    color: Theme.feedback.infoContainer
+                    Column {
+                        id: solution
+                        x: 12
+                        y: 12
+                        width: parent.width - 24
+                        spacing: 4
+                        Label {
+                            text: root.entry.solutionHeading || ""
+                            style: Theme.text.labelLarge
+                            color: Theme.feedback.info
+                            font.weight: Font.Bold
+                        }
+                        Repeater {
+                            model: root.expanded ? (root.entry.solutionEntries || []) : []
+                            MarkupText {
+                                required property string modelData
+                                width: solution.width
+                                markup: modelData
+                                style: Theme.questionText.bodyMedium
+                            }
+                        }
+                    }
+                }
+            }
+            LegalInfoPanel {
+                visible: root.expanded
+                width: column.width
+                legal: root.entry.legal || ({})
+                labels: root.labels
+                onOpenSourceRequested: root.openSourceRequested()
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: Theme.colors.outline
+    }
+}

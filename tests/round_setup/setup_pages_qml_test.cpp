@@ -1,0 +1,201 @@
+#include "core/design/controls/icon_font.h"
+#include "core/design/theme/qml/theme_qml.h"
+#include "core/design/theme/theme.h"
+
+#include "setup_fixture.h"
+
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_AvatarPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_CatalogPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_RoundPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_RoundSetupPlugin)
+
+using namespace lumora;
+using namespace lumora::test;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+void loadFonts() {
+    static const bool loaded = [] {
+        registerIconFont();
+        QDirIterator fonts(sourceDir() + u"/assets/fonts"_s, {u"*.ttf"_s});
+        while (fonts.hasNext())
+            QFontDatabase::addApplicationFont(fonts.next());
+        return true;
+    }();
+    (void)loaded;
+}
+
+/// One page in a window of its own engine over the booted session, with
+/// every QML warning collected.
+struct Page {
+    std::unique_ptr<Theme> theme = std::make_unique<Theme>();
+    std::unique_ptr<QQmlEngine> engine;
+    QList<QQmlError> warnings;
+    std::unique_ptr<QQuickWindow> window = std::make_unique<QQuickWindow>();
+    QQuickItem *root = nullptr;
+
+    Page(const QString &file, AppSession &session, const QVariantMap &entry, QSize size, bool dark = false) {
+        loadFonts();
+        theme->setMode(dark ? Theme::Mode::Dark : Theme::Mode::Light);
+        theme->finishTransition();
+        qml::installTheme(theme.get());
+        engine = std::make_unique<QQmlEngine>();
+        engine->addImportPath(u"qrc:/"_s);
+        QObject::connect(engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError> &w) { warnings << w; });
+        window->resize(size);
+        QQmlComponent component(engine.get(), QUrl(u"qrc:/Lumora/RoundSetup/"_s + file + u".qml"_s));
+        if (!component.isReady()) {
+            warnings << component.errors();
+            return;
+        }
+        QObject *object = component.createWithInitialProperties(
+            {{u"session"_s, QVariant::fromValue<QObject *>(&session)}, {u"entry"_s, entry}}, engine->rootContext());
+        if (!object) {
+            warnings << component.errors();
+            return;
+        }
+        root = qobject_cast<QQuickItem *>(object);
+        root->setParentItem(window->contentItem());
+        root->setSize(QSizeF(size));
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QTest::qWait(150);
+    }
+
+    ~Page() {
+        delete root;
+        window.reset();
+        engine.reset();
+        qml::installTheme(nullptr);
+    }
+
+    std::string warningText() const {
+        std::string s;
+        for (const auto &w : warnings)
+            s += w.toString().toStdString() + "\n";
+        return s;
+    }
+
+    QStringList texts() const {
+        QStringList out;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return;
+            if (item->inherits("QQuickText"))
+                out << item->property("text").toString();
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(window->contentItem());
+        return out;
+    }
+
+    void save(const QString &name) {
+        const QString dir = qEnvironmentVariable("LUMORA_ROUND_SETUP_SCREENSHOTS");
+        if (dir.isEmpty())
+            return;
+        QTest::qWait(400);
+        const QImage image = window->grabWindow();
+        EXPECT_TRUE(image.save(dir + u'/' + name + u".png"_s)) << name.toStdString();
+    }
+};
+
+QVariantMap entryFor(const QVariantMap &params, const QStringList &questionIds = {}) {
+    return {{u"params"_s, params}, {u"questionIds"_s, questionIds}};
+}
+
+struct Shot {
+    QString suffix;
+    QSize size;
+    bool dark;
+};
+
+const QList<Shot> &shots() {
+    static const QList<Shot> list{
+        {u"wide-light"_s, {1280, 900}, false},
+        {u"narrow-light"_s, {420, 860}, false},
+        {u"wide-dark"_s, {1280, 900}, true},
+        {u"narrow-dark"_s, {420, 860}, true},
+    };
+    return list;
+}
+
+struct PagesTest : ::testing::Test {
+    SetupFixture fx;
+};
+
+} // namespace
+
+TEST_F(PagesTest, SetupPagesOfEveryModeLoadWithoutWarnings) {
+    fx.chooseSubject(u"CivilProcedure"_s);
+    for (const QString &mode : {u"exam"_s, u"duel"_s, u"review"_s, u"daily"_s, u"mistakes"_s}) {
+        for (const Shot &shot : shots()) {
+            SCOPED_TRACE(mode.toStdString() + " " + shot.suffix.toStdString());
+            Page page(u"QuizSetupScreen"_s, *fx.session, entryFor({{u"mode"_s, mode}}), shot.size, shot.dark);
+            ASSERT_TRUE(page.root) << page.warningText();
+            EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+            page.save(u"setup-"_s + mode + u'-' + shot.suffix);
+            if (mode == u"review"_s) {
+                EXPECT_TRUE(page.texts().contains(u"Keine Fragen verfügbar"_s));
+            }
+        }
+    }
+}
+
+TEST_F(PagesTest, TrainingSetupAndTopicPickerLoadWithoutWarnings) {
+    fx.chooseSubject(u"CivilProcedure"_s);
+    for (const Shot &shot : shots()) {
+        SCOPED_TRACE(shot.suffix.toStdString());
+        Page page(u"TrainingSetupScreen"_s, *fx.session, entryFor({{u"mode"_s, u"training"_s}}), shot.size,
+                  shot.dark);
+        ASSERT_TRUE(page.root) << page.warningText();
+        EXPECT_TRUE(page.texts().contains(u"Freies Training"_s));
+        page.save(u"training-"_s + shot.suffix);
+
+        QObject *popup = page.root->findChild<QObject *>(u"topicPopup"_s);
+        ASSERT_TRUE(popup);
+        QMetaObject::invokeMethod(popup, "openPicker");
+        QTest::qWait(200);
+        EXPECT_TRUE(page.texts().contains(u"Themen wählen"_s));
+        EXPECT_TRUE(page.texts().contains(u"Alle Themen"_s));
+        page.save(u"topics-"_s + shot.suffix);
+        QMetaObject::invokeMethod(popup, "close");
+        EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+    }
+}
+
+TEST_F(PagesTest, ResultPageOfAFinishedRoundLoadsWithoutWarnings) {
+    const QStringList ids = fx.singleChoiceIds(u"CivilProcedure"_s, 3);
+    const QString id = fx.start(QuizConfig({.mode = QuizMode::training, .questionCount = 3, .questionIds = ids}));
+    QuizController *c = fx.controller(id);
+    fx.answer(c, true);
+    fx.answer(c, false);
+    fx.answer(c, true);
+    ASSERT_TRUE(QCoro::waitFor(c->finishAsync()).has_value());
+    for (const Shot &shot : shots()) {
+        SCOPED_TRACE(shot.suffix.toStdString());
+        Page page(u"ResultScreen"_s, *fx.session, entryFor({{u"id"_s, id}}), shot.size, shot.dark);
+        ASSERT_TRUE(page.root) << page.warningText();
+        const QStringList texts = page.texts();
+        EXPECT_TRUE(texts.contains(u"Gut gemacht!"_s));
+        EXPECT_TRUE(texts.contains(u"2 von 3 richtig (67 %)"_s));
+        EXPECT_TRUE(texts.contains(u"1 Frage wiederholen"_s));
+        EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+        page.save(u"result-"_s + shot.suffix);
+    }
+}
+
