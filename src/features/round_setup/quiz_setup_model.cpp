@@ -35,7 +35,11 @@ bool dailyRoundDoneToday(const AppSession &session) {
 } // namespace
 
 QuizSetupModel::QuizSetupModel(QObject *parent) : QObject(parent), _launcher(new RoundLauncher(this)) {
-    connect(_launcher, &RoundLauncher::busyChanged, this, &QuizSetupModel::busyChanged);
+    // The start button's state depends on both the count and the launcher.
+    connect(_launcher, &RoundLauncher::busyChanged, this, [this] {
+        emit busyChanged();
+        emit changed();
+    });
 }
 
 QuizSetupModel::~QuizSetupModel() = default;

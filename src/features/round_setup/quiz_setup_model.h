@@ -50,7 +50,7 @@ class QuizSetupModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString availabilityText READ availabilityText NOTIFY changed)
     Q_PROPERTY(bool nothingAvailable READ nothingAvailable NOTIFY changed)
     Q_PROPERTY(QString startLabel READ startLabel NOTIFY changed)
-    Q_PROPERTY(bool canStart READ canStart NOTIFY busyChanged)
+    Q_PROPERTY(bool canStart READ canStart NOTIFY changed)
     Q_PROPERTY(bool showToTraining READ showToTraining NOTIFY changed)
     Q_PROPERTY(QString nextDue READ nextDue NOTIFY changed)
     Q_PROPERTY(QString configJson READ configJson NOTIFY changed)

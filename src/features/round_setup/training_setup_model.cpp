@@ -63,7 +63,11 @@ QStringList namesOf(EnumSet<Difficulty> set) {
 } // namespace
 
 TrainingSetupModel::TrainingSetupModel(QObject *parent) : QObject(parent), _launcher(new RoundLauncher(this)) {
-    connect(_launcher, &RoundLauncher::busyChanged, this, &TrainingSetupModel::busyChanged);
+    // The start button's state depends on both the count and the launcher.
+    connect(_launcher, &RoundLauncher::busyChanged, this, [this] {
+        emit busyChanged();
+        emit changed();
+    });
 }
 
 TrainingSetupModel::~TrainingSetupModel() = default;

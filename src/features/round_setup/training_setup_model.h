@@ -46,7 +46,7 @@ class TrainingSetupModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVariantMap size READ size NOTIFY changed)
     /// title, subtitle, announcement, prompt, filters (each: index, label, removeText), button.
     Q_PROPERTY(QVariantMap startBar READ startBar NOTIFY changed)
-    Q_PROPERTY(bool canStart READ canStart NOTIFY busyChanged)
+    Q_PROPERTY(bool canStart READ canStart NOTIFY changed)
     Q_PROPERTY(QString configJson READ configJson NOTIFY changed)
     Q_PROPERTY(QVariantMap labels READ labels CONSTANT)
 

@@ -98,6 +98,7 @@ Rectangle {
                         model: vm.sectionChips
                         FilterChip {
                             required property var modelData
+                            width: Math.min(implicitWidth, content.width)
                             text: modelData.label
                             selected: modelData.selected
                             onClicked: vm.toggleSection(modelData.key)

@@ -70,7 +70,6 @@ Item {
                             text: root.entry.solutionHeading || ""
                             style: Theme.text.labelLarge
                             color: Theme.feedback.info
-                            font.weight: Font.Bold
                         }
                         Repeater {
                             model: root.expanded ? (root.entry.solutionEntries || []) : []

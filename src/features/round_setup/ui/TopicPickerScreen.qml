@@ -183,12 +183,14 @@ Rectangle {
                     id: group
                     required property var modelData
                     width: listColumn.width
-                    Label {
+                    Text {
                         visible: group.modelData.showHeader
                         topPadding: 12
                         bottomPadding: 4
                         text: group.modelData.header
-                        style: Theme.text.labelMedium
+                        textFormat: Text.PlainText
+                        font.family: Theme.text.labelMedium.family
+                        font.pixelSize: Theme.text.labelMedium.pixelSize * Theme.textScale
                         font.weight: Font.Bold
                         font.letterSpacing: 1.6
                         color: Theme.colors.onSurfaceVariant
@@ -228,12 +230,17 @@ Rectangle {
             Accessible.name: topicRow.topic.label || ""
             onToggled: topicRow.toggled(checked)
         }
-        ScreenText {
+        Text {
             id: topicLabel
             anchors { left: box.right; leftMargin: 8; right: count.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
             text: topicRow.topic.label || ""
-            style: Theme.text.bodyLarge
-            font.weight: topicRow.topic.selected ? Font.Bold : Font.Normal
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: Theme.colors.onSurface
+            font.family: Theme.text.bodyLarge.family
+            font.pixelSize: Theme.text.bodyLarge.pixelSize * Theme.textScale
+            font.weight: topicRow.topic.selected ? Font.Bold : Theme.text.bodyLarge.weight
+            Accessible.ignored: true
         }
         ScreenText {
             id: count
