@@ -117,18 +117,18 @@ TEST_F(ShellTest, ChoosingTheShownTabAgainResetsItsStackOnScreen) {
 TEST_F(ShellTest, FullScreenPagesCoverTheShellAndEscapeClosesThem) {
     ASSERT_TRUE(w.resize(1000));
     w.router().go(u"/profil/einstellungen"_s);
-    w.router().push(u"/runde/r1"_s);
-    w.router().push(u"/runde/r1/ergebnis"_s);
+    w.router().push(u"/shop"_s);
+    w.router().push(u"/lernplan"_s);
     ASSERT_TRUE(settled(w));
     QQuickItem *rootStack = w.find(u"rootStack"_s);
     EXPECT_EQ(depth(rootStack), 3);
-    EXPECT_EQ(topPath(rootStack), u"/runde/r1/ergebnis"_s);
+    EXPECT_EQ(topPath(rootStack), u"/lernplan"_s);
     EXPECT_FALSE(AppWindow::shown(w.find(u"shell"_s)));
-    EXPECT_TRUE(AppWindow::texts(topPage(rootStack)).contains(u"Ergebnis"_s));
+    EXPECT_TRUE(AppWindow::texts(topPage(rootStack)).contains(u"Lernplan"_s));
 
     QTest::keyClick(w.window(), Qt::Key_Escape);
     ASSERT_TRUE(settled(w));
-    EXPECT_EQ(topPath(rootStack), u"/runde/r1"_s);
+    EXPECT_EQ(topPath(rootStack), u"/shop"_s);
     QTest::keyClick(w.window(), Qt::Key_Escape);
     ASSERT_TRUE(settled(w));
     EXPECT_EQ(depth(rootStack), 1);

@@ -21,6 +21,7 @@ Q_IMPORT_QML_PLUGIN(Lumora_CatalogPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_HomePlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ExamsPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_RoundPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_RoundSetupPlugin)
 
 namespace lumora {
 
