@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <variant>
 
 namespace lumora {
 
@@ -37,6 +38,30 @@ QString messageOf(const std::exception_ptr &error) {
     } catch (...) {
         return u"Unbekannter Fehler"_s;
     }
+}
+
+/// What a database job gave: its result (monostate for a job without one),
+/// or none and the message of what it threw.
+template <typename R>
+struct JobOutcome {
+    std::optional<std::conditional_t<std::is_void_v<R>, std::monostate, R>> value;
+    QString error;
+};
+
+template <typename R>
+QCoro::Task<JobOutcome<R>> settle(QFuture<R> future) {
+    JobOutcome<R> outcome;
+    try {
+        if constexpr (std::is_void_v<R>) {
+            co_await future;
+            outcome.value.emplace();
+        } else {
+            outcome.value = co_await future;
+        }
+    } catch (...) {
+        outcome.error = messageOf(std::current_exception());
+    }
+    co_return outcome;
 }
 
 std::map<QString, db::AttemptRow> byQuestion(const std::vector<db::AttemptRow> &rows) {
@@ -124,6 +149,24 @@ QuizController::QuizController(QString sessionId, Dependencies dependencies, QOb
 
 QuizController::~QuizController() = default;
 
+template <typename Job>
+QCoro::Task<QuizController::JobReturn<std::invoke_result_t<Job, db::Db &>>> QuizController::runJob(Job job) {
+    using Result = std::invoke_result_t<Job, db::Db &>;
+    QPointer<QuizController> self(this);
+    auto future = _deps.database.run(std::move(job));
+    JobOutcome<Result> outcome = co_await settle(std::move(future));
+    if (!self || !_state)
+        co_return JobReturn<Result>{};
+    if (!outcome.value) {
+        fail(RoundTexts::actionFailed(outcome.error));
+        co_return JobReturn<Result>{};
+    }
+    if constexpr (std::is_void_v<Result>)
+        co_return true;
+    else
+        co_return std::move(outcome.value);
+}
+
 QCoro::Task<> QuizController::loadAsync() {
     QPointer<QuizController> self(this);
     auto future = _deps.database.run([id = _sessionId, clock = &_deps.service.clock](db::Db &db) {
@@ -136,31 +179,24 @@ QCoro::Task<> QuizController::loadAsync() {
         }
         return loaded;
     });
-    std::optional<Loaded> loaded;
-    QString error;
-    try {
-        loaded = co_await future;
-    } catch (...) {
-        error = messageOf(std::current_exception());
-    }
+    JobOutcome<Loaded> outcome = co_await settle(std::move(future));
     if (!self)
         co_return;
-    if (loaded && !loaded->session)
-        error = RoundTexts::roundMissing();
-    if (!error.isEmpty()) {
+    if (!outcome.value || !outcome.value->session) {
         _state.reset();
-        _loadError = error;
+        _loadError = outcome.value ? RoundTexts::roundMissing() : outcome.error;
         emitChanged();
         co_return;
     }
 
+    Loaded &loaded = *outcome.value;
     const Catalog &catalog = *_deps.service.catalog;
-    QuizViewState state(std::move(*loaded->session));
+    QuizViewState state(std::move(*loaded.session));
     state.session.items = remapItems(state.session.items, catalog);
     state.index = clampIndex(state.session.currentIndex, int(state.session.items.size()));
     state.session.currentIndex = state.index;
-    state.attempts = byQuestion(loaded->attempts);
-    for (auto &[questionId, draft] : loaded->drafts) {
+    state.attempts = byQuestion(loaded.attempts);
+    for (auto &[questionId, draft] : loaded.drafts) {
         if (!draft.isEmpty())
             state.drafts.insert_or_assign(questionId, std::move(draft));
     }
@@ -332,22 +368,12 @@ QCoro::Task<> QuizController::goToAsync(int target) {
         co_return;
     if (_state->mode() != QuizMode::exam && target < _state->index)
         co_return;
-    QPointer<QuizController> self(this);
-    auto future = _deps.database.run([id = _sessionId, target, clock = &_deps.service.clock](db::Db &db) {
+    auto job = [id = _sessionId, target, clock = &_deps.service.clock](db::Db &db) {
         SessionRepository(db, *clock).setIndex(id, target);
-    });
-    QString error;
-    try {
-        co_await future;
-    } catch (...) {
-        error = messageOf(std::current_exception());
-    }
-    if (!self)
+    };
+    const bool stored = co_await runJob(std::move(job));
+    if (!stored)
         co_return;
-    if (!error.isEmpty()) {
-        fail(RoundTexts::actionFailed(error));
-        co_return;
-    }
     _state->index = target;
     _state->session.currentIndex = target;
     _state->shownAt = _deps.service.clock.now();
@@ -367,27 +393,20 @@ QCoro::Task<std::optional<SessionSummary>> QuizController::finishAsync(bool time
     {
         _finishing = true;
         BusyGuard guard(this);
-        auto future = _deps.database.run([id = _sessionId, timedOut, deps = _deps.service](db::Db &db) {
+        auto job = [id = _sessionId, timedOut, deps = _deps.service](db::Db &db) {
             FinishedRound round;
             round.summary = SessionService(db, deps).finish(id, timedOut);
             SessionRepository sessions(db, deps.clock);
             round.session = sessions.load(id);
             round.attempts = sessions.attempts(id);
             return round;
-        });
-        QString error;
-        try {
-            finished = co_await future;
-        } catch (...) {
-            error = messageOf(std::current_exception());
-        }
+        };
+        finished = co_await runJob(std::move(job));
         if (!self)
             co_return std::nullopt;
         _finishing = false;
-        if (!finished) {
-            fail(RoundTexts::actionFailed(error));
+        if (!finished)
             co_return std::nullopt;
-        }
         if (finished->session) {
             // The stored result also holds the achievements unlocked after the finish.
             if (auto stored = storedSummary(*finished->session))
@@ -407,74 +426,35 @@ QCoro::Task<> QuizController::abandonAsync() {
     if (!_state)
         co_return;
     _advanceTimer.stop();
-    QPointer<QuizController> self(this);
-    auto future = _deps.database.run([id = _sessionId, clock = &_deps.service.clock](db::Db &db) {
+    auto job = [id = _sessionId, clock = &_deps.service.clock](db::Db &db) {
         SessionRepository sessions(db, *clock);
         sessions.abandon(id);
         return sessions.load(id);
-    });
-    std::optional<std::optional<StoredSession>> reloaded;
-    QString error;
-    try {
-        reloaded = co_await future;
-    } catch (...) {
-        error = messageOf(std::current_exception());
-    }
-    if (!self)
+    };
+    std::optional<std::optional<StoredSession>> reloaded = co_await runJob(std::move(job));
+    if (!reloaded)
         co_return;
-    if (!reloaded) {
-        fail(RoundTexts::actionFailed(error));
-        co_return;
-    }
-    if (*reloaded)
-        applySession(std::move(**reloaded));
-    updateTicker();
-    emitChanged();
+    applyReloaded(std::move(*reloaded));
     emit closed();
 }
 
-QCoro::Task<> QuizController::pauseTimerAsync() {
-    if (!_state)
-        co_return;
-    auto future = _deps.database.run([id = _sessionId, clock = &_deps.service.clock](db::Db &db) {
-        SessionRepository(db, *clock).pauseTimer(id);
-    });
-    QPointer<QuizController> self(this);
-    QString error;
-    try {
-        co_await future;
-    } catch (...) {
-        error = messageOf(std::current_exception());
-    }
-    if (!self)
-        co_return;
-    if (!error.isEmpty()) {
-        fail(RoundTexts::actionFailed(error));
-        co_return;
-    }
-    co_await reloadSession();
-}
+QCoro::Task<> QuizController::pauseTimerAsync() { return setTimerRunning(false); }
 
-QCoro::Task<> QuizController::resumeTimerAsync() {
+QCoro::Task<> QuizController::resumeTimerAsync() { return setTimerRunning(true); }
+
+QCoro::Task<> QuizController::setTimerRunning(bool running) {
     if (!_state)
         co_return;
-    auto future = _deps.database.run([id = _sessionId, clock = &_deps.service.clock](db::Db &db) {
-        SessionRepository(db, *clock).resumeTimer(id);
-    });
-    QPointer<QuizController> self(this);
-    QString error;
-    try {
-        co_await future;
-    } catch (...) {
-        error = messageOf(std::current_exception());
-    }
-    if (!self)
-        co_return;
-    if (!error.isEmpty()) {
-        fail(RoundTexts::actionFailed(error));
-        co_return;
-    }
-    co_await reloadSession();
+    auto job = [id = _sessionId, running, clock = &_deps.service.clock](db::Db &db) {
+        SessionRepository sessions(db, *clock);
+        if (running)
+            sessions.resumeTimer(id);
+        else
+            sessions.pauseTimer(id);
+    };
+    const bool stored = co_await runJob(std::move(job));
+    if (stored)
+        co_await reloadSession();
 }
 
 QCoro::Task<> QuizController::exitAsync(ExitChoice choice) {
@@ -500,37 +480,20 @@ QCoro::Task<> QuizController::saveDraft(QString questionId, std::optional<Questi
     else
         _state->drafts.insert_or_assign(questionId, *response);
     emitChanged();
-    QPointer<QuizController> self(this);
-    auto future = _deps.database.run([id = _sessionId, questionId, response, clock = &_deps.service.clock](db::Db &db) {
+    auto job = [id = _sessionId, questionId, response, clock = &_deps.service.clock](db::Db &db) {
         SessionRepository(db, *clock).saveDraft(id, questionId, response);
-    });
-    QString error;
-    try {
-        co_await future;
-    } catch (...) {
-        error = messageOf(std::current_exception());
-    }
-    if (self && !error.isEmpty())
-        fail(RoundTexts::actionFailed(error));
+    };
+    // The draft shows at once; a failed save is reported and nothing more.
+    co_await runJob(std::move(job));
 }
 
 QCoro::Task<> QuizController::writeFlags(SessionFlags flags) {
-    QPointer<QuizController> self(this);
-    auto future = _deps.database.run([id = _sessionId, flags, clock = &_deps.service.clock](db::Db &db) {
+    auto job = [id = _sessionId, flags, clock = &_deps.service.clock](db::Db &db) {
         SessionRepository(db, *clock).setFlags(id, flags);
-    });
-    QString error;
-    try {
-        co_await future;
-    } catch (...) {
-        error = messageOf(std::current_exception());
-    }
-    if (!self || !_state)
+    };
+    const bool stored = co_await runJob(std::move(job));
+    if (!stored)
         co_return;
-    if (!error.isEmpty()) {
-        fail(RoundTexts::actionFailed(error));
-        co_return;
-    }
     _state->session.flags = flags;
     emitChanged();
 }
@@ -552,28 +515,17 @@ QCoro::Task<bool> QuizController::record(Grade grade, std::optional<QuestionResp
     input.unsure = flags.unsure().contains(question->id);
     input.durationMs = _state->shownAt.msecsTo(_deps.service.clock.now());
 
-    QPointer<QuizController> self(this);
-    auto future = _deps.database.run([input, deps = _deps.service, id = _sessionId](db::Db &db) {
+    auto job = [input, deps = _deps.service, id = _sessionId](db::Db &db) {
         LedgerRepository ledger(db, deps.clock, deps.uuids);
         LearningEngine engine(db, deps.clock, ledger, deps.rules, deps.dailyGoal, deps.uuids);
         Recorded recorded;
         recorded.record = engine.record(input);
         recorded.attempts = SessionRepository(db, deps.clock).attempts(id);
         return recorded;
-    });
-    std::optional<Recorded> recorded;
-    QString error;
-    try {
-        recorded = co_await future;
-    } catch (...) {
-        error = messageOf(std::current_exception());
-    }
-    if (!self || !_state)
+    };
+    std::optional<Recorded> recorded = co_await runJob(std::move(job));
+    if (!recorded)
         co_return false;
-    if (!recorded) {
-        fail(RoundTexts::actionFailed(error));
-        co_return false;
-    }
     _state->attempts = byQuestion(recorded->attempts);
     _state->lastRecord = recorded->record;
     _state->pendingGrade.reset();
@@ -582,24 +534,17 @@ QCoro::Task<bool> QuizController::record(Grade grade, std::optional<QuestionResp
 }
 
 QCoro::Task<> QuizController::reloadSession() {
-    QPointer<QuizController> self(this);
-    auto future = _deps.database.run(
-        [id = _sessionId, clock = &_deps.service.clock](db::Db &db) { return SessionRepository(db, *clock).load(id); });
-    std::optional<std::optional<StoredSession>> reloaded;
-    QString error;
-    try {
-        reloaded = co_await future;
-    } catch (...) {
-        error = messageOf(std::current_exception());
-    }
-    if (!self || !_state)
-        co_return;
-    if (!reloaded) {
-        fail(RoundTexts::actionFailed(error));
-        co_return;
-    }
-    if (*reloaded)
-        applySession(std::move(**reloaded));
+    auto job = [id = _sessionId, clock = &_deps.service.clock](db::Db &db) {
+        return SessionRepository(db, *clock).load(id);
+    };
+    std::optional<std::optional<StoredSession>> reloaded = co_await runJob(std::move(job));
+    if (reloaded)
+        applyReloaded(std::move(*reloaded));
+}
+
+void QuizController::applyReloaded(std::optional<StoredSession> stored) {
+    if (stored)
+        applySession(std::move(*stored));
     updateTicker();
     emitChanged();
 }

@@ -14,6 +14,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <optional>
+#include <type_traits>
 
 namespace lumora {
 
@@ -222,12 +223,24 @@ private:
     const QuestionResponse *currentDraft() const;
     bool isUnlocked(const Question *question) const;
     void fail(const QString &message);
+    /// What `runJob` gives for a job returning R: true, or the result, when it succeeded.
+    template <typename R>
+    using JobReturn = std::conditional_t<std::is_void_v<R>, bool, std::optional<R>>;
+    /// Runs a job on the database worker. False or none when it threw (reported
+    /// as a failed action) or when the controller or its round went away
+    /// meanwhile; the caller then leaves at once.
+    template <typename Job>
+    QCoro::Task<JobReturn<std::invoke_result_t<Job, db::Db &>>> runJob(Job job);
     QCoro::Task<> saveDraft(QString questionId, std::optional<QuestionResponse> response);
     QCoro::Task<> writeFlags(SessionFlags flags);
+    /// Stops or restarts the round's stored clock, then reloads the round.
+    QCoro::Task<> setTimerRunning(bool running);
     /// Records the current question; false when it failed (reported already).
     QCoro::Task<bool> record(Grade grade, std::optional<QuestionResponse> response, bool revealed, bool selfAssessed);
     QCoro::Task<> reloadSession();
     void applySession(StoredSession stored);
+    /// Takes a freshly loaded session (none when it is gone) and announces the change.
+    void applyReloaded(std::optional<StoredSession> stored);
     void updateTicker();
     void emitChanged();
     /// The automatic hand-in of a used-up time; a failure waits before the next try.
