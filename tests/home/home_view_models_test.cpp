@@ -1,4 +1,5 @@
 #include "app/session/app_session.h"
+#include "features/home/ui/home_inputs.h"
 #include "features/home/ui/home_view_model.h"
 #include "features/home/ui/play_view_model.h"
 #include "features/quiz/domain/quiz_config.h"
@@ -47,6 +48,28 @@ TEST(HomeViewModel, FreshLearnerIsOfferedTheDailyRound) {
     EXPECT_EQ(fx.session->router()->location(), u"/spielen/einrichten/review"_s);
     home.openShop();
     EXPECT_EQ(fx.session->router()->location(), u"/shop"_s);
+}
+
+TEST(HomeInputs, BothTabsShareOneSetAndABurstIsComputedOnce) {
+    SessionFixture fx;
+    HomeViewModel home;
+    PlayViewModel play;
+    home.setSession(fx.session.get());
+    play.setSessionObject(fx.session.get());
+    HomeInputs *inputs = HomeInputs::of(fx.session.get());
+    EXPECT_EQ(fx.session->findChildren<HomeInputs *>().size(), 1);
+
+    QSignalSpy recomputed(inputs, &HomeInputs::changed);
+    QSignalSpy homeChanged(&home, &HomeViewModel::changed);
+    // One settings write announces both the settings and the subject.
+    fx.session->settings()->setActiveExam(fx.firstArea()).waitForFinished();
+    fx.session->nowTicker()->tick();
+    ASSERT_TRUE(recomputed.wait(3000));
+    QTest::qWait(20);
+    EXPECT_EQ(recomputed.size(), 1);
+    EXPECT_EQ(homeChanged.size(), 1);
+    EXPECT_TRUE(home.hasSubject());
+    EXPECT_TRUE(play.hasSubject());
 }
 
 TEST(PlayViewModel, TilesAndTheStandardDuelRecord) {

@@ -84,7 +84,7 @@ T.AbstractButton {
                 weight: Font.Bold
                 color: root.ink
                 wrapMode: Text.Wrap
-                text: root.inGrid && (root.tile.shortTitle ?? "").length > 0 ? root.tile.shortTitle : (root.tile.title ?? "")
+                text: (root.inGrid ? root.tile.gridTitle : root.tile.title) ?? ""
             }
             StyleText {
                 width: parent.width

@@ -3,18 +3,28 @@
 #include "app/session/app_session.h"
 #include "core/time/learning_calendar.h"
 #include "features/catalog/domain/catalog.h"
+#include "features/home/domain/home_rules.h"
 #include "features/progress/domain/streak_calendar.h"
+
+#include <QSet>
 
 namespace lumora {
 
-HomeInputs::HomeInputs(AppSession &session, QObject *parent) : QObject(parent), _session(session) {
-    const auto again = [this] { recompute(); };
+HomeInputs *HomeInputs::of(AppSession *session) {
+    if (!session)
+        return nullptr;
+    if (auto *existing = session->findChild<HomeInputs *>(QString(), Qt::FindDirectChildrenOnly))
+        return existing;
+    return new HomeInputs(*session);
+}
+
+HomeInputs::HomeInputs(AppSession &session) : QObject(&session), _session(session) {
+    const auto again = [this] { scheduleRecompute(); };
     connect(&session.progressMap(), &db::WatchBase::changed, this, again);
     connect(&session.dailyStats(), &db::WatchBase::changed, this, again);
     connect(&session.latestActiveSession(), &db::WatchBase::changed, this, again);
     connect(&session.akteProgress(), &db::WatchBase::changed, this, again);
     connect(&session.duelRecords(), &db::WatchBase::changed, this, again);
-    connect(&session, &AppSession::walletChanged, this, again);
     connect(&session, &AppSession::examAreaChanged, this, again);
     connect(session.settings(), &SettingsController::settingsChanged, this, again);
     connect(session.nowTicker(), &NowTicker::ticked, this, again);
@@ -33,7 +43,24 @@ QString HomeInputs::subjectLabel() const {
 
 qint64 HomeInputs::dailyRoundReward() const { return _session.boot().economy.rewards.dailyRound; }
 
+const std::optional<StoredSession> &HomeInputs::activeRound() const { return _session.latestActiveSession().value(); }
+
+QuizConfig HomeInputs::dailyRoundConfig() const {
+    const QStringList keys = _session.settings()->settings().preferredSections();
+    return homeDailyConfig(QSet<QString>(keys.begin(), keys.end()));
+}
+
+void HomeInputs::scheduleRecompute() {
+    // A setting change, a commit and the tick often arrive together; one
+    // recomputation after them is enough.
+    if (_recomputePending)
+        return;
+    _recomputePending = true;
+    QMetaObject::invokeMethod(this, &HomeInputs::recompute, Qt::QueuedConnection);
+}
+
 void HomeInputs::recompute() {
+    _recomputePending = false;
     const Instant now = _session.nowTicker()->now();
     const LearningCalendar &calendar = LearningCalendar::instance();
     const AppSettings &settings = _session.settings()->settings();

@@ -4,6 +4,8 @@
 #include "features/progress/domain/exam_plan_view.h"
 #include "features/progress/domain/home_stats.h"
 #include "features/progress/domain/instanzenzug.h"
+#include "features/quiz/data/stored_session.h"
+#include "features/quiz/domain/quiz_config.h"
 
 #include <QObject>
 
@@ -15,13 +17,16 @@ namespace lumora {
 class AppSession;
 class Catalog;
 
-/// The dashboard values the home screen and the play tab read, recomputed
-/// from the session's live values whenever one of them changes (the minute
-/// tick included) and announced with one signal.
+/// The dashboard values the home screen and the play tab read: one set per
+/// session, recomputed once after a burst of changes of the session's live
+/// values (the minute tick included) and announced with one signal.
 class HomeInputs : public QObject {
     Q_OBJECT
 public:
-    explicit HomeInputs(AppSession &session, QObject *parent = nullptr);
+    /// The inputs of `session`, made on first use as its child; null without a session.
+    static HomeInputs *of(AppSession *session);
+
+    explicit HomeInputs(AppSession &session);
 
     AppSession &session() const { return _session; }
     bool hasSubject() const;
@@ -33,12 +38,17 @@ public:
     const Instanzenzug &instanzenzug() const { return _instanzenzug; }
     const QList<AkteOverview> &akten() const { return _akten; }
     qint64 dailyRoundReward() const;
+    /// The newest active round, if any.
+    const std::optional<StoredSession> &activeRound() const;
+    /// The daily round over the preferred sections.
+    QuizConfig dailyRoundConfig() const;
 
 signals:
     void changed();
 
 private:
     void recompute();
+    void scheduleRecompute();
 
     AppSession &_session;
     std::shared_ptr<const Catalog> _examCatalog;
@@ -47,6 +57,7 @@ private:
     int _freezes = 0;
     Instanzenzug _instanzenzug;
     QList<AkteOverview> _akten;
+    bool _recomputePending = false;
 };
 
 } // namespace lumora

@@ -48,38 +48,22 @@ QString kindName(HomeAction::Kind kind) {
 
 } // namespace
 
-HomeViewModel::HomeViewModel(QObject *parent) : QObject(parent) {}
-HomeViewModel::~HomeViewModel() = default;
-
-void HomeViewModel::setSession(AppSession *session) {
-    if (session == _session)
-        return;
-    delete _inputs;
-    _inputs = nullptr;
-    _session = session;
-    if (_session) {
-        _inputs = new HomeInputs(*_session, this);
-        connect(_inputs, &HomeInputs::changed, this, &HomeViewModel::changed);
-    }
-    emit sessionChanged();
-    emit changed();
+HomeViewModel::HomeViewModel(QObject *parent) : DashboardViewModel(parent) {
+    connect(this, &DashboardViewModel::sessionChanged, this, [this] {
+        if (AppSession *s = session())
+            connect(s, &AppSession::walletChanged, this, &HomeViewModel::balanceChanged, Qt::UniqueConnection);
+        emit balanceChanged();
+    });
 }
 
-QObject *HomeViewModel::sessionObject() const { return _session; }
-void HomeViewModel::setSessionObject(QObject *session) { setSession(qobject_cast<AppSession *>(session)); }
+qint64 HomeViewModel::confirmedBalance() const { return session() ? session()->wallet().confirmedBalance : 0; }
+qint64 HomeViewModel::pendingBalance() const { return session() ? session()->wallet().pending : 0; }
 
-bool HomeViewModel::hasSubject() const { return _inputs && _inputs->hasSubject(); }
-QString HomeViewModel::subjectLabel() const { return _inputs ? _inputs->subjectLabel() : QString(); }
-qint64 HomeViewModel::confirmedBalance() const { return _session ? _session->wallet().confirmedBalance : 0; }
-qint64 HomeViewModel::pendingBalance() const { return _session ? _session->wallet().pending : 0; }
-QString HomeViewModel::changedBanner() const { return _session ? homeChangedBanner(_session->changedQuestions()) : QString(); }
+namespace {
 
-QVariantMap HomeViewModel::hero() const {
-    if (!_inputs)
-        return {};
-    const QDateTime local = _session->nowTicker()->now().toDateTime().toLocalTime();
-    const HomeStats &stats = _inputs->stats();
-    const HomeAction action = HomeAction::of(stats, _session->latestActiveSession().value(), _inputs->dailyRoundReward());
+QVariantMap heroMap(const HomeInputs &inputs, const HomeAction &action, Instant now) {
+    const QDateTime local = now.toDateTime().toLocalTime();
+    const HomeStats &stats = inputs.stats();
     const HomeGoalLine goal = homeGoalLine(stats.answeredToday, stats.dailyGoal);
     const QString greeting = homeGreeting(local.time(), stats.daysSinceLastActive);
     return {{u"dateLine"_s, homeDateLine(local.date())},
@@ -97,26 +81,22 @@ QVariantMap HomeViewModel::hero() const {
             {u"moodValue"_s, home_screen::moodIndex(action.mood)}};
 }
 
-QVariantMap HomeViewModel::examStrip() const {
-    if (!_inputs || !_inputs->hasSubject())
+QVariantMap examStripMap(const HomeInputs &inputs) {
+    if (!inputs.hasSubject())
         return {};
-    const HomeExamStrip strip = homeExamStrip(_inputs->examPlan(), _inputs->subjectLabel());
+    const HomeExamStrip strip = homeExamStrip(inputs.examPlan(), inputs.subjectLabel());
     return {{u"title"_s, strip.title}, {u"line"_s, strip.line}, {u"spoken"_s, strip.spokenLabel()}};
 }
 
-namespace {
 HomeStatInput statInput(const HomeInputs &inputs) {
     const HomeStats &s = inputs.stats();
     return {s.answeredToday, s.dailyGoal, s.currentStreak, inputs.freezes(), s.masteredCount,
             qint64(inputs.examCatalog().playable().size()), inputs.subjectLabel()};
 }
-} // namespace
 
-QVariantList HomeViewModel::statCells() const {
+QVariantList statCellList(const HomeStatInput &input) {
     QVariantList out;
-    if (!_inputs)
-        return out;
-    const QList<HomeStatCell> cells = homeStatCells(statInput(*_inputs));
+    const QList<HomeStatCell> cells = homeStatCells(input);
     for (qsizetype i = 0; i < cells.size(); ++i) {
         const HomeStatCell &cell = cells[i];
         // The second cell, the streak, opens the streak calendar.
@@ -128,11 +108,9 @@ QVariantList HomeViewModel::statCells() const {
     return out;
 }
 
-QVariantList HomeViewModel::statRows() const {
+QVariantList statRowList(const HomeStatInput &input) {
     QVariantList out;
-    if (!_inputs)
-        return out;
-    const auto rows = homeStatRows(statInput(*_inputs));
+    const auto rows = homeStatRows(input);
     for (qsizetype i = 0; i < rows.size(); ++i)
         out << QVariantMap{{u"label"_s, rows[i].first},
                            {u"value"_s, rows[i].second},
@@ -140,10 +118,7 @@ QVariantList HomeViewModel::statRows() const {
     return out;
 }
 
-QVariantMap HomeViewModel::teaser() const {
-    if (!_inputs)
-        return {};
-    const Instanzenzug &zug = _inputs->instanzenzug();
+QVariantMap teaserMap(const Instanzenzug &zug) {
     const HomeInstanzTeaser teaser = homeInstanzTeaser(zug);
     const InstanzLevel &level = zug.current();
     QVariantList lengths;
@@ -164,13 +139,9 @@ QVariantMap HomeViewModel::teaser() const {
             {u"done"_s, level.status == InstanzStatus::done}};
 }
 
-QVariantList HomeViewModel::todayRows() const {
+QVariantList todayRowList(const HomeInputs &inputs, HomeAction::Kind main) {
     QVariantList out;
-    if (!_inputs)
-        return out;
-    const HomeAction action =
-        HomeAction::of(_inputs->stats(), _session->latestActiveSession().value(), _inputs->dailyRoundReward());
-    for (const HomeTodayRow &row : homeTodayRows(action.kind, _inputs->stats(), _inputs->akten()))
+    for (const HomeTodayRow &row : homeTodayRows(main, inputs.stats(), inputs.akten()))
         out << QVariantMap{{u"target"_s, targetName(row.target)},
                            {u"label"_s, row.label},
                            {u"value"_s, row.value},
@@ -179,62 +150,61 @@ QVariantList HomeViewModel::todayRows() const {
     return out;
 }
 
-QString HomeViewModel::footer() const {
-    if (!_session)
-        return {};
-    const Catalog &catalog = *_session->boot().catalog;
-    return homeFooter(catalog.legalNotice(), catalog.playable().size(), catalog.importedOn());
+} // namespace
+
+void HomeViewModel::rebuild() {
+    const HomeInputs &in = *inputs();
+    AppSession &s = *session();
+    _action = HomeAction::of(in.stats(), in.activeRound(), in.dailyRoundReward());
+    _subjectLabel = in.subjectLabel();
+    _changedBanner = homeChangedBanner(s.changedQuestions());
+    _hero = heroMap(in, _action, s.nowTicker()->now());
+    _examStrip = examStripMap(in);
+    const HomeStatInput stats = statInput(in);
+    _statCells = statCellList(stats);
+    _statRows = statRowList(stats);
+    _teaser = teaserMap(in.instanzenzug());
+    _todayRows = todayRowList(in, _action.kind);
+    const Catalog &catalog = *s.boot().catalog;
+    _footer = homeFooter(catalog.legalNotice(), catalog.playable().size(), catalog.importedOn());
+}
+
+void HomeViewModel::clear() {
+    _action = {};
+    _subjectLabel.clear();
+    _changedBanner.clear();
+    _hero.clear();
+    _examStrip.clear();
+    _statCells.clear();
+    _statRows.clear();
+    _teaser.clear();
+    _todayRows.clear();
+    _footer.clear();
 }
 
 QString HomeViewModel::instanzenzugHeading() const { return home_screen::instanzenzugHeading(); }
 QString HomeViewModel::continueHeading() const { return home_screen::continueHeading(); }
 
 void HomeViewModel::runPrimaryAction() {
-    if (!_inputs)
+    if (!inputs())
         return;
-    const HomeAction action =
-        HomeAction::of(_inputs->stats(), _session->latestActiveSession().value(), _inputs->dailyRoundReward());
-    switch (action.kind) {
-    case HomeAction::Kind::resume: _session->router()->push(u"/runde/"_s + action.sessionId); break;
-    case HomeAction::Kind::review: emit startRound(homeReviewConfig(_inputs->stats().dueCount).encode()); break;
-    case HomeAction::Kind::training: _session->router()->go(u"/spielen/einrichten/training"_s); break;
+    switch (_action.kind) {
+    case HomeAction::Kind::resume: push(u"/runde/"_s + _action.sessionId); break;
+    case HomeAction::Kind::review: emit startRound(homeReviewConfig(inputs()->stats().dueCount).encode()); break;
+    case HomeAction::Kind::training: go(u"/spielen/einrichten/training"_s); break;
     case HomeAction::Kind::daily: startDaily(); break;
     }
 }
 
-void HomeViewModel::startDaily() {
-    const QStringList keys = _session->settings()->settings().preferredSections();
-    emit startRound(homeDailyConfig(QSet<QString>(keys.begin(), keys.end())).encode());
-}
-
 void HomeViewModel::openRow(const QString &target) {
-    if (!_session)
-        return;
     if (target == u"review"_s)
-        _session->router()->go(u"/spielen/einrichten/review"_s);
+        go(u"/spielen/einrichten/review"_s);
     else if (target == u"daily"_s)
         startDaily();
     else if (target == u"mistakes"_s)
-        _session->router()->go(u"/spielen/einrichten/mistakes"_s);
+        go(u"/spielen/einrichten/mistakes"_s);
     else if (target == u"akten"_s)
-        _session->router()->go(u"/spielen/akten"_s);
-}
-
-void HomeViewModel::openShop() {
-    if (_session)
-        _session->router()->push(u"/shop"_s);
-}
-void HomeViewModel::openStudyPlan() {
-    if (_session)
-        _session->router()->push(u"/lernplan"_s);
-}
-void HomeViewModel::openStreakCalendar() {
-    if (_session)
-        _session->router()->push(u"/lernkalender"_s);
-}
-void HomeViewModel::openInstanzenzug() {
-    if (_session)
-        _session->router()->push(u"/instanzenzug"_s);
+        go(u"/spielen/akten"_s);
 }
 
 } // namespace lumora

@@ -1,27 +1,23 @@
 #pragma once
 
-#include <QObject>
+#include "dashboard_view_model.h"
+#include "features/home/domain/home_rules.h"
+
 #include <QtQml/qqml.h>
 #include <QVariantList>
 #include <QVariantMap>
 
 namespace lumora {
 
-class AppSession;
-class HomeInputs;
-
 /// Everything the home screen shows, as texts and figures ready to bind, and
 /// its actions: navigation through the session's router, rounds through
 /// `startRound`, which the screen hands to the round launcher.
-class HomeViewModel : public QObject {
+class HomeViewModel : public DashboardViewModel {
     Q_OBJECT
     QML_ELEMENT
-    /// The running app's session (an AppSession).
-    Q_PROPERTY(QObject *session READ sessionObject WRITE setSessionObject NOTIFY sessionChanged)
-    Q_PROPERTY(bool hasSubject READ hasSubject NOTIFY changed)
     Q_PROPERTY(QString subjectLabel READ subjectLabel NOTIFY changed)
-    Q_PROPERTY(qint64 confirmedBalance READ confirmedBalance NOTIFY changed)
-    Q_PROPERTY(qint64 pendingBalance READ pendingBalance NOTIFY changed)
+    Q_PROPERTY(qint64 confirmedBalance READ confirmedBalance NOTIFY balanceChanged)
+    Q_PROPERTY(qint64 pendingBalance READ pendingBalance NOTIFY balanceChanged)
     Q_PROPERTY(QString changedBanner READ changedBanner NOTIFY changed)
     Q_PROPERTY(QVariantMap hero READ hero NOTIFY changed)
     Q_PROPERTY(QVariantMap examStrip READ examStrip NOTIFY changed)
@@ -34,36 +30,29 @@ class HomeViewModel : public QObject {
     Q_PROPERTY(QString continueHeading READ continueHeading CONSTANT)
 public:
     explicit HomeViewModel(QObject *parent = nullptr);
-    ~HomeViewModel() override;
 
-    AppSession *session() const { return _session; }
-    void setSession(AppSession *session);
-    QObject *sessionObject() const;
-    void setSessionObject(QObject *session);
-
-    bool hasSubject() const;
-    QString subjectLabel() const;
+    QString subjectLabel() const { return _subjectLabel; }
     qint64 confirmedBalance() const;
     qint64 pendingBalance() const;
-    QString changedBanner() const;
+    QString changedBanner() const { return _changedBanner; }
     /// dateLine, dateSpoken, greeting, greetingOneLine, goalHeadline,
     /// goalLine, actionKind, actionLabel, actionSpoken, detail, detailSpoken,
     /// mood, moodValue (the avatar's CharacterMood).
-    QVariantMap hero() const;
+    QVariantMap hero() const { return _hero; }
     /// title, line, spoken.
-    QVariantMap examStrip() const;
+    QVariantMap examStrip() const { return _examStrip; }
     /// Each: spoken, value, suffix, caption, note, primary (bool), opens
     /// ("streak" for the cell that opens the streak calendar).
-    QVariantList statCells() const;
+    QVariantList statCells() const { return _statCells; }
     /// Each: label, value, opens.
-    QVariantList statRows() const;
+    QVariantList statRows() const { return _statRows; }
     /// numeral, title, line, spoken, stageCount, stageIndex, stageLengths,
     /// stageProgress (questions done in the current stage), stageFills
     /// (the filled share of each bar).
-    QVariantMap teaser() const;
+    QVariantMap teaser() const { return _teaser; }
     /// Each: target, label, value, tone ("primary", "muted", "correct"), spoken.
-    QVariantList todayRows() const;
-    QString footer() const;
+    QVariantList todayRows() const { return _todayRows; }
+    QString footer() const { return _footer; }
     QString instanzenzugHeading() const;
     QString continueHeading() const;
 
@@ -71,22 +60,29 @@ public:
     Q_INVOKABLE void runPrimaryAction();
     /// A "Weiter lernen" row by its target ("review", "daily", "mistakes", "akten").
     Q_INVOKABLE void openRow(const QString &target);
-    Q_INVOKABLE void openShop();
-    Q_INVOKABLE void openStudyPlan();
-    Q_INVOKABLE void openStreakCalendar();
-    Q_INVOKABLE void openInstanzenzug();
+    Q_INVOKABLE void openShop() { push(QStringLiteral("/shop")); }
+    Q_INVOKABLE void openStudyPlan() { push(QStringLiteral("/lernplan")); }
+    Q_INVOKABLE void openStreakCalendar() { push(QStringLiteral("/lernkalender")); }
+    Q_INVOKABLE void openInstanzenzug() { push(QStringLiteral("/instanzenzug")); }
 
 signals:
-    void sessionChanged();
-    void changed();
-    /// A round to start, as stored QuizConfig JSON.
-    void startRound(const QString &configJson);
+    void balanceChanged();
+
+protected:
+    void rebuild() override;
+    void clear() override;
 
 private:
-    void startDaily();
-
-    AppSession *_session = nullptr;
-    HomeInputs *_inputs = nullptr;
+    HomeAction _action;
+    QString _subjectLabel;
+    QString _changedBanner;
+    QVariantMap _hero;
+    QVariantMap _examStrip;
+    QVariantList _statCells;
+    QVariantList _statRows;
+    QVariantMap _teaser;
+    QVariantList _todayRows;
+    QString _footer;
 };
 
 } // namespace lumora

@@ -59,35 +59,25 @@ QString badgeStyleName(PlayBadge::Style style) {
     return u"primary"_s;
 }
 
-} // namespace
 
-PlayViewModel::PlayViewModel(QObject *parent) : QObject(parent) {}
-PlayViewModel::~PlayViewModel() = default;
-
-QObject *PlayViewModel::sessionObject() const { return _session; }
-
-void PlayViewModel::setSessionObject(QObject *object) {
-    auto *session = qobject_cast<AppSession *>(object);
-    if (session == _session)
-        return;
-    delete _inputs;
-    _inputs = nullptr;
-    _session = session;
-    if (_session) {
-        _inputs = new HomeInputs(*_session, this);
-        connect(_inputs, &HomeInputs::changed, this, &PlayViewModel::changed);
-    }
-    emit sessionChanged();
-    emit changed();
+QVariantList tileList(const QList<PlayTile> &tiles) {
+    QVariantList out;
+    for (const PlayTile &tile : tiles)
+        out << QVariantMap{{u"target"_s, targetName(tile.target)},
+                           {u"icon"_s, tile.icon},
+                           {u"title"_s, tile.title},
+                           {u"gridTitle"_s, tile.shortTitle.isEmpty() ? tile.title : tile.shortTitle},
+                           {u"subtitle"_s, tile.subtitle},
+                           {u"tone"_s, toneName(tile.tone)},
+                           {u"spoken"_s, tile.spokenLabel()},
+                           {u"hasBadge"_s, tile.badge.has_value()},
+                           {u"badgeText"_s, tile.badge ? tile.badge->text : QString()},
+                           {u"badgeStyle"_s, tile.badge ? badgeStyleName(tile.badge->style) : QString()},
+                           {u"badgeCheck"_s, tile.badge && tile.badge->checkIcon}};
+    return out;
 }
 
-bool PlayViewModel::hasSubject() const { return _inputs && _inputs->hasSubject(); }
-
-QVariantMap PlayViewModel::nextUp() const {
-    if (!_inputs)
-        return {};
-    const PlayNextUp next =
-        PlayNextUp::of(_inputs->stats(), _session->latestActiveSession().value(), _inputs->dailyRoundReward());
+QVariantMap nextUpMap(const PlayNextUp &next) {
     return {{u"action"_s, actionName(next.action)},
             {u"allDone"_s, next.allDone},
             {u"kicker"_s, next.kicker},
@@ -101,41 +91,7 @@ QVariantMap PlayViewModel::nextUp() const {
             {u"allDoneLine"_s, next.allDoneLine}};
 }
 
-QVariantList PlayViewModel::tiles(bool today) const {
-    QVariantList out;
-    if (!_inputs)
-        return out;
-    PlayTileInput input;
-    input.stats = _inputs->stats();
-    input.dailyRoundReward = _inputs->dailyRoundReward();
-    const QTimeZone local = QTimeZone::systemTimeZone().isValid() ? QTimeZone::systemTimeZone() : QTimeZone("Europe/Vienna");
-    input.nextDue = playNextDueDate(_inputs->examCatalog(), _session->progressMap().value(), _session->nowTicker()->now(), local);
-    const QString key = playDuelRecordConfig(_session->examAreaId()).comparisonKey();
-    for (const db::DuelRecordRow &record : _session->duelRecords().value())
-        if (record.configKey == key)
-            input.duelRecord = std::pair{int(record.correct), int(record.total)};
-    for (const PlayTile &tile : today ? playTodayTiles(input) : playPracticeTiles(input))
-        out << QVariantMap{{u"target"_s, targetName(tile.target)},
-                           {u"icon"_s, tile.icon},
-                           {u"title"_s, tile.title},
-                           {u"shortTitle"_s, tile.shortTitle},
-                           {u"subtitle"_s, tile.subtitle},
-                           {u"tone"_s, toneName(tile.tone)},
-                           {u"spoken"_s, tile.spokenLabel()},
-                           {u"hasBadge"_s, tile.badge.has_value()},
-                           {u"badgeText"_s, tile.badge ? tile.badge->text : QString()},
-                           {u"badgeStyle"_s, tile.badge ? badgeStyleName(tile.badge->style) : QString()},
-                           {u"badgeCheck"_s, tile.badge && tile.badge->checkIcon}};
-    return out;
-}
-
-QVariantList PlayViewModel::todayTiles() const { return tiles(true); }
-QVariantList PlayViewModel::practiceTiles() const { return tiles(false); }
-
-QVariantMap PlayViewModel::akten() const {
-    if (!_inputs)
-        return {{u"visible"_s, false}};
-    const PlayAktenSection section = playAktenSection(_inputs->akten());
+QVariantMap aktenMap(const PlayAktenSection &section) {
     QVariantList squares;
     for (bool stamped : section.squares)
         squares << stamped;
@@ -146,26 +102,51 @@ QVariantMap PlayViewModel::akten() const {
             {u"spoken"_s, section.spokenLabel}};
 }
 
+QTimeZone deviceZone() {
+    const QTimeZone system = QTimeZone::systemTimeZone();
+    return system.isValid() ? system : QTimeZone("Europe/Vienna");
+}
+
+} // namespace
+
+void PlayViewModel::rebuild() {
+    const HomeInputs &in = *inputs();
+    AppSession &s = *session();
+    _nextUp = PlayNextUp::of(in.stats(), in.activeRound(), in.dailyRoundReward());
+    _nextUpMap = nextUpMap(_nextUp);
+
+    PlayTileInput tiles;
+    tiles.stats = in.stats();
+    tiles.dailyRoundReward = in.dailyRoundReward();
+    tiles.nextDue = playNextDueDate(in.examCatalog(), s.progressMap().value(), s.nowTicker()->now(), deviceZone());
+    const QString key = playDuelRecordConfig(s.examAreaId()).comparisonKey();
+    for (const db::DuelRecordRow &record : s.duelRecords().value())
+        if (record.configKey == key)
+            tiles.duelRecord = std::pair{int(record.correct), int(record.total)};
+    _todayTiles = tileList(playTodayTiles(tiles));
+    _practiceTiles = tileList(playPracticeTiles(tiles));
+    _akten = aktenMap(playAktenSection(in.akten()));
+}
+
+void PlayViewModel::clear() {
+    _nextUp = {};
+    _nextUpMap.clear();
+    _todayTiles.clear();
+    _practiceTiles.clear();
+    _akten = {{u"visible"_s, false}};
+}
+
 QString PlayViewModel::title() const { return home_screen::playTitle(); }
 QString PlayViewModel::todayHeading() const { return home_screen::todayHeading(); }
 QString PlayViewModel::practiceHeading() const { return home_screen::practiceHeading(); }
 QString PlayViewModel::aktenHeading() const { return home_screen::aktenHeading(); }
 
-bool PlayViewModel::tilesInGrid(qreal availableWidth, qreal textScale) { return playTilesInGrid(availableWidth, textScale); }
-
-void PlayViewModel::startDaily() {
-    const QStringList keys = _session->settings()->settings().preferredSections();
-    emit startRound(homeDailyConfig(QSet<QString>(keys.begin(), keys.end())).encode());
-}
-
 void PlayViewModel::runNextUp() {
-    if (!_inputs)
+    if (!inputs())
         return;
-    const PlayNextUp next =
-        PlayNextUp::of(_inputs->stats(), _session->latestActiveSession().value(), _inputs->dailyRoundReward());
-    switch (next.action) {
-    case PlayNextUp::Action::resume: _session->router()->push(u"/runde/"_s + next.sessionId); break;
-    case PlayNextUp::Action::review: emit startRound(homeReviewConfig(_inputs->stats().dueCount).encode()); break;
+    switch (_nextUp.action) {
+    case PlayNextUp::Action::resume: push(u"/runde/"_s + _nextUp.sessionId); break;
+    case PlayNextUp::Action::review: emit startRound(homeReviewConfig(inputs()->stats().dueCount).encode()); break;
     case PlayNextUp::Action::daily: startDaily(); break;
     case PlayNextUp::Action::mistakes: emit startRound(playMistakesConfig().encode()); break;
     case PlayNextUp::Action::none: continueTraining(); break;
@@ -173,22 +154,10 @@ void PlayViewModel::runNextUp() {
 }
 
 void PlayViewModel::openTile(const QString &target) {
-    if (!_session)
-        return;
     if (target == u"daily"_s)
         startDaily();
     else
-        _session->router()->go(u"/spielen/einrichten/"_s + target);
-}
-
-void PlayViewModel::openAkten() {
-    if (_session)
-        _session->router()->go(u"/spielen/akten"_s);
-}
-
-void PlayViewModel::continueTraining() {
-    if (_session)
-        _session->router()->go(u"/spielen/einrichten/training"_s);
+        go(u"/spielen/einrichten/"_s + target);
 }
 
 } // namespace lumora
