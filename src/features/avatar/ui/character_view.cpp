@@ -2,7 +2,6 @@
 
 #include "features/avatar/domain/character_animator.h"
 #include "features/avatar/domain/decode_width.h"
-#include "features/avatar/render/avatar_image_cache.h"
 #include "features/avatar/render/avatar_renderer.h"
 
 #include <QPainter>
@@ -11,46 +10,22 @@
 namespace lumora {
 
 CharacterView::CharacterView(QQuickItem *parent)
-    : QQuickPaintedItem(parent),
-      _backdropColour([this] {
-          emit backdropColorChanged();
-          update();
-      }),
+    : AvatarItemBase(parent),
       _ticker([this](int ms) {
           _time = ms / 1000.0;
           update();
       })
 {
-    connect(&_watcher, &QFutureWatcher<QImage>::finished, this, &CharacterView::takePicture);
 }
 
-void CharacterView::setAvatarId(const QString &id)
+void CharacterView::moodChange()
 {
-    if (id == _avatarId)
-        return;
-    _avatarId = id;
-    _outfit = Outfit({{Slot::avatar, id}});
-    emit avatarIdChanged();
-    requestPicture();
-}
-
-void CharacterView::setMood(qml::CharacterMoodQml::Mood mood)
-{
-    if (mood == _mood)
-        return;
-    _mood = mood;
     // A new mood starts its motion from the beginning.
     if (_ticker.state() != QAbstractAnimation::Stopped) {
         _ticker.stop();
         _time = 0;
         _ticker.start();
     }
-    emit moodChanged();
-    if (!_semanticLabel) {
-        emit semanticLabelChanged();
-        updateAccessible();
-    }
-    update();
 }
 
 void CharacterView::setAnimate(bool animate)
@@ -71,52 +46,9 @@ void CharacterView::setBackdrop(bool backdrop)
     update();
 }
 
-void CharacterView::setReducedMotion(bool reduced)
+void CharacterView::reducedMotionChange()
 {
-    if (reduced == _reducedMotion)
-        return;
-    _reducedMotion = reduced;
-    emit reducedMotionChanged();
     syncTicker();
-}
-
-QString CharacterView::semanticLabel() const
-{
-    return _semanticLabel ? *_semanticLabel : avatarSemanticLabel(qml::CharacterMoodQml::toMood(_mood));
-}
-
-void CharacterView::setSemanticLabel(const QString &label)
-{
-    if (_semanticLabel == label)
-        return;
-    _semanticLabel = label;
-    emit semanticLabelChanged();
-    updateAccessible();
-}
-
-void CharacterView::resetSemanticLabel()
-{
-    if (!_semanticLabel)
-        return;
-    _semanticLabel.reset();
-    emit semanticLabelChanged();
-    updateAccessible();
-}
-
-void CharacterView::setBackdropColor(const QColor &colour)
-{
-    if (_backdropColour.isExplicit() && backdropColor() == colour)
-        return;
-    _backdropColour.setExplicit(colour);
-    emit backdropColorChanged();
-    update();
-}
-
-void CharacterView::resetBackdropColor()
-{
-    _backdropColour.setExplicit(std::nullopt);
-    emit backdropColorChanged();
-    update();
 }
 
 void CharacterView::syncTicker()
@@ -135,23 +67,20 @@ void CharacterView::syncTicker()
 
 void CharacterView::componentComplete()
 {
-    QQuickPaintedItem::componentComplete();
-    _backdropColour.attach(this);
-    updateAccessible();
-    requestPicture();
+    AvatarItemBase::componentComplete();
     syncTicker();
 }
 
 void CharacterView::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    AvatarItemBase::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.height() != oldGeometry.height())
         requestPicture();
 }
 
 void CharacterView::itemChange(ItemChange change, const ItemChangeData &value)
 {
-    QQuickPaintedItem::itemChange(change, value);
+    AvatarItemBase::itemChange(change, value);
     if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange)
         requestPicture();
 }
@@ -162,7 +91,7 @@ void CharacterView::requestPicture()
         return;
     const double ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const std::optional<int> width = decodeWidthFor(height(), ratio);
-    const AvatarArt &art = _outfit.shown().avatar();
+    const AvatarArt &art = outfit().shown().avatar();
     if (_requested && art.file == _requestedFile && width == _requestedWidth)
         return;
     // Another width of the same figure keeps the one shown until it arrives.
@@ -174,14 +103,11 @@ void CharacterView::requestPicture()
     _requested = true;
     _requestedFile = art.file;
     _requestedWidth = width;
-    _watcher.setFuture(AvatarImageCache::shared().picture(art, width));
-    if (_watcher.isFinished())
-        takePicture();
+    fetchPicture(art, width);
 }
 
-void CharacterView::takePicture()
+void CharacterView::takePicture(std::optional<AvatarScene> scene)
 {
-    std::optional<AvatarScene> scene = avatarSceneOf(_outfit, _watcher.future());
     if (!scene)
         return;
     const bool wasReady = _scene.has_value();
@@ -189,12 +115,6 @@ void CharacterView::takePicture()
     if (!wasReady)
         emit readyChanged();
     update();
-}
-
-void CharacterView::updateAccessible()
-{
-    if (isComponentComplete())
-        setAccessibleImage(this, semanticLabel());
 }
 
 void CharacterView::paint(QPainter *painter)
@@ -206,7 +126,7 @@ void CharacterView::paint(QPainter *painter)
             AvatarRenderer::paintBackdrop(*painter, size, *backdrop);
         return;
     }
-    const CharacterPose pose = CharacterAnimator::pose(qml::CharacterMoodQml::toMood(_mood), _time, !isAnimating());
+    const CharacterPose pose = CharacterAnimator::pose(qml::CharacterMoodQml::toMood(mood()), _time, !isAnimating());
     AvatarRenderer(*_scene, backdrop, &_figureCache).paint(*painter, size, pose);
 }
 
