@@ -1,8 +1,6 @@
 import QtQuick
 import Lumora.Theme
 import Lumora.App
-import Lumora.Controls
-import Lumora.Exams
 import Lumora.Round
 
 // One page of a navigator: the route's screen when a linked module provides
@@ -26,20 +24,18 @@ Item {
         if (page.screen)
             page.screen.anchors.fill = page
         // Screens that only ask for a round (the catalog) get it started here.
-        if (page.screen && page.screen.startRoundRequested)
-            page.screen.startRoundRequested.connect(configJson => launcher.start(configJson))
+        if (page.screen && page.screen.startRoundRequested) {
+            roundStarter.active = true
+            page.screen.startRoundRequested.connect(configJson => roundStarter.item.start(configJson))
+        }
     }
 
-    RoundLauncher {
-        id: launcher
-        session: page.session
-        onSubjectNeeded: configJson => picker.open(configJson)
-        onMessage: (text, durationMs) => snacks.queue.show(text, "", durationMs)
-    }
-    SubjectPicker {
-        id: picker
-        session: page.session
-        onChosen: (areaId, payload) => launcher.continueWithSubject(areaId, payload)
+    Loader {
+        id: roundStarter
+        anchors.fill: parent
+        z: 1
+        active: false
+        sourceComponent: RoundStarter { session: page.session }
     }
 
     Loader {
@@ -52,9 +48,4 @@ Item {
         }
     }
 
-    SnackBarHost {
-        id: snacks
-        z: 10
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-    }
 }

@@ -4,6 +4,7 @@ import Lumora.Theme
 import Lumora.Controls
 import Lumora.Catalog
 import Lumora.Design
+import Lumora.Exams
 
 // The page of the tab "Katalog" ("/katalog"): search, filters, the topic
 // overview or the hit list, and in a wide window the chosen question beside
@@ -23,8 +24,6 @@ Rectangle {
     signal startRoundRequested(string configJson)
     /// "Inhalt melden" in the wide layout's detail.
     signal reportRequested(string questionId)
-    /// The subject switch in the app bar.
-    signal examSwitchRequested()
 
     color: Theme.pageBackground
 
@@ -49,12 +48,9 @@ Rectangle {
             text: vm.labels.topicOverview
             onClicked: vm.showTopicOverview()
         }
-        TextButton {
+        ExamSwitch {
             anchors.verticalCenter: parent.verticalCenter
-            visible: vm.hasSubject
-            iconName: "swap_horiz"
-            text: vm.subjectLabel
-            onClicked: root.examSwitchRequested()
+            session: root.session
         }
         Item { width: 8; height: 1 }
     }

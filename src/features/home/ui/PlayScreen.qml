@@ -20,21 +20,7 @@ Item {
     PlayViewModel {
         id: model
         session: screen.session
-        onStartRound: configJson => launcher.start(configJson)
-    }
-    RoundLauncher {
-        id: launcher
-        session: screen.session
-        onSubjectNeeded: configJson => picker.open(configJson)
-        onMessage: (text, durationMs) => snackBars.queue.show(text, "", durationMs)
-    }
-    SubjectPicker {
-        id: picker
-        session: screen.session
-        onChosen: (areaId, payload) => {
-            if (payload)
-                launcher.continueWithSubject(areaId, payload)
-        }
+        onStartRound: configJson => starter.start(configJson)
     }
 
     Rectangle {
@@ -130,8 +116,9 @@ Item {
         }
     }
 
-    SnackBarHost {
-        id: snackBars
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+    RoundStarter {
+        id: starter
+        anchors.fill: parent
+        session: screen.session
     }
 }

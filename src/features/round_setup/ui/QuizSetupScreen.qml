@@ -2,6 +2,7 @@ import QtQuick
 import Lumora.Theme
 import Lumora.Controls
 import Lumora.Design
+import Lumora.Round
 import Lumora.RoundSetup
 
 // The setup of a round of one mode: its notes, the chips the mode allows,
@@ -20,12 +21,6 @@ Rectangle {
         session: screen.session
         mode: screen.entry && screen.entry.params ? (screen.entry.params.mode || "") : ""
         questionIds: screen.entry && screen.entry.questionIds ? screen.entry.questionIds : []
-    }
-
-    Connections {
-        target: vm.launcher
-        function onMessage(text, durationMs) { snackBars.queue.show(text, "", durationMs) }
-        function onSubjectNeeded(configJson) { subjectSheet.ask(configJson) }
     }
 
     PageHeader {
@@ -239,13 +234,8 @@ Rectangle {
         }
     }
 
-    SnackBarHost {
-        id: snackBars
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-    }
-
-    SubjectSheet {
-        id: subjectSheet
+    RoundStarter {
+        anchors.fill: parent
         session: screen.session
         launcher: vm.launcher
     }

@@ -3,6 +3,7 @@ import Lumora.Theme
 import Lumora.Controls
 import Lumora.Design
 import Lumora.Avatar
+import Lumora.Round
 import Lumora.RoundSetup
 
 // The result of a finished round: avatar, verdict, figures, the mode's own
@@ -23,12 +24,6 @@ Rectangle {
         session: screen.session
         sessionId: screen.entry && screen.entry.params ? (screen.entry.params.id || "") : ""
         stage: stageController
-    }
-
-    Connections {
-        target: vm.launcher
-        function onMessage(text, durationMs) { snackBars.queue.show(text, "", durationMs) }
-        function onSubjectNeeded(configJson) { subjectSheet.ask(configJson) }
     }
 
     BusyIndicator {
@@ -285,13 +280,8 @@ Rectangle {
         }
     }
 
-    SnackBarHost {
-        id: snackBars
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-    }
-
-    SubjectSheet {
-        id: subjectSheet
+    RoundStarter {
+        anchors.fill: parent
         session: screen.session
         launcher: vm.launcher
     }

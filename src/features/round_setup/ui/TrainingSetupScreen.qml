@@ -3,6 +3,7 @@ import QtQuick.Templates as T
 import Lumora.Theme
 import Lumora.Controls
 import Lumora.Design
+import Lumora.Round
 import Lumora.RoundSetup
 
 // Free training: quick starts, the own round's filters and size, and the
@@ -19,12 +20,6 @@ Rectangle {
         id: vm
         objectName: "trainingModel"
         session: screen.session
-    }
-
-    Connections {
-        target: vm.launcher
-        function onMessage(text, durationMs) { snackBars.queue.show(text, "", durationMs) }
-        function onSubjectNeeded(configJson) { subjectSheet.ask(configJson) }
     }
 
     PageHeader {
@@ -240,13 +235,9 @@ Rectangle {
         }
     }
 
-    SnackBarHost {
-        id: snackBars
-        anchors { left: parent.left; right: parent.right; bottom: startBar.top }
-    }
-
-    SubjectSheet {
-        id: subjectSheet
+    // Its snack bars stand above the start bar.
+    RoundStarter {
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: startBar.top }
         session: screen.session
         launcher: vm.launcher
     }
