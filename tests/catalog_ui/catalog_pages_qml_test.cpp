@@ -1,26 +1,16 @@
-#include "core/design/controls/icon_font.h"
-#include "core/design/theme/qml/theme_qml.h"
 #include "features/catalog/application/catalog_query_controller.h"
 #include "features/catalog/ui/catalog_screen_model.h"
 #include "features/catalog/ui/question_detail_model.h"
 
 #include "fake_catalog_source.h"
-#include "support/temp_dir.h"
+#include "support/qml_page_harness.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFontDatabase>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
 
 Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
@@ -33,68 +23,16 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-void loadFonts() {
-    static const bool loaded = [] {
-        registerIconFont();
-        QDirIterator fonts(sourceDir() + u"/assets/fonts"_s, {u"*.ttf"_s});
-        while (fonts.hasNext())
-            QFontDatabase::addApplicationFont(fonts.next());
-        return true;
-    }();
-    (void)loaded;
-}
-
-/// One catalog page in a window of its own engine, over a fake source, with
-/// every QML warning collected.
-struct Page {
-    std::unique_ptr<Theme> theme = std::make_unique<Theme>();
-    std::unique_ptr<QQmlEngine> engine;
-    QList<QQmlError> warnings;
-    std::unique_ptr<QQuickWindow> window = std::make_unique<QQuickWindow>();
-    QQuickItem *root = nullptr;
-
+/// One catalog page in a window of its own engine, over a fake source.
+struct Page : QmlPage {
     Page(const QString &file, FakeCatalogSource &source, QSize size, bool dark = false,
-         const QVariantMap &extra = {}) {
-        loadFonts();
-        theme->setMode(dark ? Theme::Mode::Dark : Theme::Mode::Light);
-        theme->finishTransition();
-        qml::installTheme(theme.get());
-        engine = std::make_unique<QQmlEngine>();
-        engine->addImportPath(u"qrc:/"_s);
-        QObject::connect(engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError> &w) { warnings << w; });
-        window->resize(size);
-        QQmlComponent component(engine.get(), QUrl(u"qrc:/Lumora/Catalog/"_s + file + u".qml"_s));
-        if (!component.isReady()) {
-            warnings << component.errors();
-            return;
-        }
+         const QVariantMap &extra = {})
+        : QmlPage(size, dark) {
+        loadAppFonts();
         QVariantMap props{{u"session"_s, QVariant::fromValue<QObject *>(nullptr)},
                           {u"source"_s, QVariant::fromValue<QObject *>(&source)}};
         props.insert(extra);
-        QObject *object = component.createWithInitialProperties(props, engine->rootContext());
-        if (!object) {
-            warnings << component.errors();
-            return;
-        }
-        root = qobject_cast<QQuickItem *>(object);
-        root->setParentItem(window->contentItem());
-        root->setSize(QSizeF(size));
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-
-    ~Page() {
-        delete root;
-        window.reset();
-        engine.reset();
-        qml::installTheme(nullptr);
-    }
-
-    std::string warningText() const {
-        std::string s;
-        for (const auto &w : warnings)
-            s += w.toString().toStdString() + "\n";
-        return s;
+        load(QUrl(u"qrc:/Lumora/Catalog/"_s + file + u".qml"_s), props);
     }
 
     template <class T>
@@ -103,19 +41,7 @@ struct Page {
     }
 
     /// Visible texts under the page, in item order.
-    QStringList texts() const {
-        QStringList out;
-        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            if (!item->isVisible())
-                return;
-            if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit"))
-                out << item->property("text").toString();
-            for (QQuickItem *child : item->childItems())
-                walk(child);
-        };
-        walk(root);
-        return out;
-    }
+    QStringList texts() const { return visibleTexts(root, TextItems::labelsAndEditors); }
 
     void settle() {
         for (auto *model : root->findChildren<CatalogScreenModel *>())
@@ -125,8 +51,7 @@ struct Page {
 
     void save(const QString &path) {
         settle();
-        const QImage image = window->grabWindow();
-        EXPECT_TRUE(image.save(path)) << path.toStdString();
+        EXPECT_TRUE(grab(path)) << path.toStdString();
     }
 };
 

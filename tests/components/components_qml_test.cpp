@@ -1,9 +1,9 @@
 #include "core/design/controls/icon_font.h"
 #include "core/design/theme/qml/theme_qml.h"
 #include "core/design/theme/theme.h"
+#include "support/qml_page_harness.h"
 
 #include <QDir>
-#include <QFontDatabase>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -21,6 +21,7 @@ Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_DesignPlugin)
 
 using namespace lumora;
+using namespace lumora::test;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -41,9 +42,7 @@ struct Engine {
         registerIconFont();
         qml::installTheme(&theme);
         engine = std::make_unique<QQmlEngine>();
-        // Static QML modules keep their qmldir under ":/Lumora/<X>/"; Qt 6.4 does not look there by itself.
-        engine->addImportPath(u"qrc:/"_s);
-        QObject::connect(engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError> &w) { warnings << w; });
+        prepareQmlEngine(*engine, warnings);
     }
     ~Engine() { qml::installTheme(nullptr); }
 
@@ -56,12 +55,7 @@ struct Engine {
         return object;
     }
 
-    std::string warningText() const {
-        std::string s;
-        for (const auto &w : warnings)
-            s += w.toString().toStdString() + "\n";
-        return s;
-    }
+    std::string warningText() const { return test::warningText(warnings); }
 };
 
 QString wrap(const QString &body) {
@@ -91,18 +85,6 @@ int accessibleRole(QQuickItem *item) {
         if (c->inherits("QQuickAccessibleAttached"))
             return c->property("role").toInt();
     return -1;
-}
-
-/// Visible texts below an item, in item order.
-QStringList visibleTexts(QQuickItem *item) {
-    QStringList out;
-    if (!item->isVisible())
-        return out;
-    if (item->inherits("QQuickText"))
-        out << item->property("text").toString();
-    for (QQuickItem *c : item->childItems())
-        out += visibleTexts(c);
-    return out;
 }
 
 const char *const everyComponent = R"(
@@ -231,8 +213,7 @@ TEST(ComponentsQml, Gallery) {
     const QString dir = qEnvironmentVariable("LUMORA_GALLERY_DIR");
     if (dir.isEmpty())
         GTEST_SKIP() << "set LUMORA_GALLERY_DIR to write the gallery";
-    for (const QString &file : QDir(qEnvironmentVariable("LUMORA_SOURCE_DIR") + u"/assets/fonts"_s).entryList({u"*.ttf"_s}))
-        QFontDatabase::addApplicationFont(qEnvironmentVariable("LUMORA_SOURCE_DIR") + u"/assets/fonts/"_s + file);
+    loadAppFonts();
     for (const bool dark : {false, true}) {
         Engine e;
         e.theme.setMode(dark ? Theme::Mode::Dark : Theme::Mode::Light);

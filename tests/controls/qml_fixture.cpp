@@ -1,6 +1,7 @@
 #include "qml_fixture.h"
 
 #include "icon_font.h"
+#include "support/qml_page_harness.h"
 
 #include <QQmlComponent>
 #include <QQuickWindow>
@@ -12,12 +13,8 @@ namespace lumora::test {
 
 QmlFixture::QmlFixture() : _window(std::make_unique<QQuickWindow>()) {
     registerIconFont();
-    // Qt 6.4 does not look for modules in the resources' root by itself; the
-    // app's engine needs the same line.
-    _engine.addImportPath(u"qrc:/"_s);
+    prepareQmlEngine(_engine, _warnings);
     _engine.setOutputWarningsToStandardError(false);
-    QObject::connect(&_engine, &QQmlEngine::warnings, &_engine,
-                     [this](const QList<QQmlError> &list) { _warnings << list; });
     _window->resize(640, 480);
 }
 

@@ -1,20 +1,11 @@
-#include "core/design/controls/icon_font.h"
-#include "core/design/theme/qml/theme_qml.h"
 #include "features/avatar/render/avatar_image_cache.h"
 
 #include "session_fixture.h"
+#include "support/qml_page_harness.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFontDatabase>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
-
-#include <functional>
-#include <memory>
 
 Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
@@ -32,120 +23,44 @@ namespace {
 
 void loadAssets() {
     static const bool loaded = [] {
-        registerIconFont();
-        QDirIterator fonts(sourceDir() + u"/assets/fonts"_s, {u"*.ttf"_s}, QDir::Files, QDirIterator::Subdirectories);
-        while (fonts.hasNext())
-            QFontDatabase::addApplicationFont(fonts.next());
+        loadAppFonts();
         AvatarImageCache::shared().setPictureRoot(sourceDir() + u"/assets/avatars"_s);
         return true;
     }();
     (void)loaded;
 }
 
-/// Every item under `item`, the overlay of popups included, in item order.
-void walk(QQuickItem *item, const std::function<void(QQuickItem *)> &visit) {
-    visit(item);
-    for (QQuickItem *child : item->childItems())
-        walk(child, visit);
-}
-
 /// One page of the home module in a window of its own engine over a running
-/// session, with every QML warning collected.
-struct Page {
-    std::unique_ptr<Theme> theme = std::make_unique<Theme>();
-    std::unique_ptr<QQmlEngine> engine;
-    QList<QQmlError> warnings;
-    std::unique_ptr<QQuickWindow> window = std::make_unique<QQuickWindow>();
-    QQuickItem *root = nullptr;
-
-    Page(const QString &file, AppSession &session, QSize size, bool dark = false) {
+/// session.
+struct Page : QmlPage {
+    Page(const QString &file, AppSession &session, QSize size, bool dark = false) : QmlPage(size, dark) {
         loadAssets();
-        theme->setMode(dark ? Theme::Mode::Dark : Theme::Mode::Light);
-        theme->finishTransition();
-        qml::installTheme(theme.get());
-        engine = std::make_unique<QQmlEngine>();
-        // Qt 6.4 does not search the resources for module directories by itself.
-        engine->addImportPath(u"qrc:/"_s);
-        QObject::connect(engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError> &w) { warnings << w; });
-        window->resize(size);
-        QQmlComponent component(engine.get(), QUrl(u"qrc:/Lumora/Home/"_s + file + u".qml"_s));
-        if (!component.isReady()) {
-            warnings << component.errors();
-            return;
-        }
-        QObject *object = component.createWithInitialProperties(
-            {{u"session"_s, QVariant::fromValue<QObject *>(&session)}}, engine->rootContext());
-        if (!object) {
-            warnings << component.errors();
-            return;
-        }
-        root = qobject_cast<QQuickItem *>(object);
-        root->setParentItem(window->contentItem());
-        root->setSize(QSizeF(size));
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        QTest::qWait(30);
-    }
-
-    ~Page() {
-        delete root;
-        window.reset();
-        engine.reset();
-        qml::installTheme(nullptr);
-    }
-
-    std::string warningText() const {
-        std::string s;
-        for (const auto &w : warnings)
-            s += w.toString().toStdString() + "\n";
-        return s;
-    }
-
-    QQuickItem *item(const QString &name) const {
-        QQuickItem *found = nullptr;
-        walk(window->contentItem(), [&](QQuickItem *i) {
-            if (!found && i->objectName() == name)
-                found = i;
-        });
-        return found;
+        if (load(QUrl(u"qrc:/Lumora/Home/"_s + file + u".qml"_s),
+                 {{u"session"_s, QVariant::fromValue<QObject *>(&session)}}))
+            QTest::qWait(30);
     }
 
     bool shows(const QString &name) const {
-        QQuickItem *i = item(name);
+        QQuickItem *i = find(name);
         return i && i->isVisible();
     }
 
-    /// Visible texts of the window, in item order.
-    QStringList texts() const {
-        QStringList out;
-        std::function<void(QQuickItem *)> visit = [&](QQuickItem *i) {
-            if (!i->isVisible())
-                return;
-            if (i->inherits("QQuickText"))
-                out << i->property("text").toString();
-            for (QQuickItem *child : i->childItems())
-                visit(child);
-        };
-        visit(window->contentItem());
-        return out;
-    }
-
+    /// Emits the item's clicked signal, as a tap on it would.
     void click(const QString &name) {
-        QQuickItem *i = item(name);
+        QQuickItem *i = find(name);
         ASSERT_TRUE(i) << name.toStdString();
         QMetaObject::invokeMethod(i, "clicked");
     }
 
     /// The whole scrolling page at the window's width.
     void save(const QString &path, const QString &scroller) {
-        if (QQuickItem *flick = item(scroller)) {
+        if (QQuickItem *flick = find(scroller)) {
             const int height = int(flick->property("contentHeight").toReal() + flick->y()) + 1;
             window->resize(window->width(), std::max(height, window->height()));
             root->setSize(QSizeF(window->size()));
         }
         QTest::qWait(120);
-        const QImage image = window->grabWindow();
-        EXPECT_TRUE(image.save(path)) << path.toStdString();
+        EXPECT_TRUE(grab(path)) << path.toStdString();
     }
 };
 

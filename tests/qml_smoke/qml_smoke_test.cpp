@@ -1,4 +1,4 @@
-#include "app_window.h"
+#include "../app/app_window.h"
 
 #include "app/router/route_table.h"
 
@@ -70,7 +70,7 @@ TEST(QmlSmoke, EveryRouteOpensWithoutAQmlWarning) {
                 ASSERT_NE(page, nullptr);
                 EXPECT_EQ(page->property("entry").value<RouteEntry>().path, w.router().location());
                 if (page->property("placeholder").toBool()) {
-                    EXPECT_FALSE(AppWindow::texts(page).isEmpty()) << "a stand-in shows its title";
+                    EXPECT_FALSE(visibleTexts(page).isEmpty()) << "a stand-in shows its title";
                 }
                 EXPECT_TRUE(w.warnings.isEmpty()) << w.warningText();
                 w.warnings.clear();

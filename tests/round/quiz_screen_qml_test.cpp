@@ -1,21 +1,17 @@
 #include "quiz_screen_model.h"
 #include "round_launcher.h"
 
-#include "core/design/controls/icon_font.h"
-#include "core/design/theme/qml/theme_qml.h"
 #include "round_fixture.h"
+#include "support/qml_page_harness.h"
 
 #include <QDir>
-#include <functional>
-#include <QDirIterator>
-#include <QFontDatabase>
-#include <QQmlComponent>
-#include <QQmlEngine>
+#include <QGuiApplication>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <qcoro/qcorotask.h>
+
+#include <functional>
 
 Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
@@ -29,44 +25,23 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-void loadFonts() {
-    static const bool done = [] {
-        for (QDirIterator fonts(u":/assets/fonts"_s, {u"*.ttf"_s}); fonts.hasNext();)
-            QFontDatabase::addApplicationFont(fonts.next());
-        QGuiApplication::setFont(QFont(u"Instrument Sans"_s));
-        registerIconFont();
-        return true;
-    }();
-    (void)done;
-}
-
 /// A round page on a booted app in a window of its own.
-struct ScreenFixture {
+struct ScreenFixture : QmlPage {
     RoundFixture fx;
-    Theme theme;
-    std::unique_ptr<QQmlEngine> engine;
-    QList<QQmlError> warnings;
-    QQuickWindow window;
-    QQuickItem *screen = nullptr;
     QString roundId;
 
-    explicit ScreenFixture(bool dark = false, QSize size = {1280, 900}) {
-        loadFonts();
-        theme.setMode(dark ? Theme::Mode::Dark : Theme::Mode::Light);
-        theme.setTransitionProgress(1);
-        qml::installTheme(&theme);
-        engine = std::make_unique<QQmlEngine>();
-        engine->addImportPath(u"qrc:/"_s);
-        QObject::connect(engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError> &w) { warnings << w; });
-        window.resize(size);
-        window.setColor(theme.pageBackground());
+    explicit ScreenFixture(bool dark = false, QSize size = {1280, 900}) : QmlPage(size, dark) {
+        static const bool fonts = [] {
+            loadAppFonts();
+            QGuiApplication::setFont(QFont(u"Instrument Sans"_s));
+            return true;
+        }();
+        (void)fonts;
+        window->setColor(theme->pageBackground());
     }
 
-    ~ScreenFixture() {
-        delete screen;
-        engine.reset();
-        qml::installTheme(nullptr);
-    }
+    // The page goes before the session it shows.
+    ~ScreenFixture() { unload(); }
 
     bool start(const QuizConfig &config) {
         RoundLauncher launcher;
@@ -80,23 +55,9 @@ struct ScreenFixture {
 
     /// Loads the page and waits for the round to show.
     bool open() {
-        QQmlComponent component(engine.get(), QUrl(u"qrc:/Lumora/Round/QuizScreen.qml"_s));
-        if (!component.isReady()) {
-            warnings << component.errors();
-            return false;
-        }
-        QObject *object = component.createWithInitialProperties(
-            {{u"session"_s, QVariant::fromValue<QObject *>(fx.session.get())},
-             {u"entry"_s, QVariant::fromValue(routeEntry())}});
-        if (!object) {
-            warnings << component.errors();
-            return false;
-        }
-        screen = qobject_cast<QQuickItem *>(object);
-        screen->setParentItem(window.contentItem());
-        screen->setSize(window.size());
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        if (!load(QUrl(u"qrc:/Lumora/Round/QuizScreen.qml"_s),
+                  {{u"session"_s, QVariant::fromValue<QObject *>(fx.session.get())},
+                   {u"entry"_s, QVariant::fromValue(routeEntry())}}))
             return false;
         return QTest::qWaitFor([&] { return controller() && controller()->status() == QuizController::Status::Round; },
                                5000);
@@ -108,20 +69,7 @@ struct ScreenFixture {
     QuizController *controller() const { return RoundServices::of(fx.session.get())->controller(roundId); }
 
     /// The first visible item of that name, in the page or a popup.
-    QQuickItem *item(const QString &name) const {
-        std::function<QQuickItem *(QQuickItem *)> walk = [&](QQuickItem *at) -> QQuickItem * {
-            if (!at->isVisible())
-                return nullptr;
-            if (at->objectName() == name)
-                return at;
-            for (QQuickItem *child : at->childItems()) {
-                if (QQuickItem *found = walk(child))
-                    return found;
-            }
-            return nullptr;
-        };
-        return walk(window.contentItem());
-    }
+    QQuickItem *item(const QString &name) const { return findShownItem(window->contentItem(), name); }
 
     bool click(const QString &name) {
         QQuickItem *target = nullptr;
@@ -133,19 +81,11 @@ struct ScreenFixture {
                     dump(child, depth + 1);
             };
             if (qEnvironmentVariableIsSet("LUMORA_DUMP"))
-                dump(window.contentItem(), 0);
+                dump(window->contentItem(), 0);
             return false;
         }
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+        QmlPage::click(target);
         return true;
-    }
-
-    std::string warningText() const {
-        std::string s;
-        for (const QQmlError &w : warnings)
-            s += w.toString().toStdString() + "\n";
-        return s;
     }
 
     void shoot(const QString &name) {
@@ -154,7 +94,7 @@ struct ScreenFixture {
             return;
         QDir().mkpath(dir);
         QTest::qWait(50);
-        window.grabWindow().save(dir + u'/' + name + u".png"_s);
+        grab(dir + u'/' + name + u".png"_s);
     }
 };
 
@@ -179,7 +119,7 @@ TEST(QuizScreen, TrainingRoundOfThreeIsPlayedByClicksAndKeysToItsResult) {
             QQuickItem *card = nullptr;
             ASSERT_TRUE(QTest::qWaitFor([&] { return (card = s.item(u"answerCard0"_s)) != nullptr; }, 3000));
             card->forceActiveFocus();
-            QTest::keyClick(&s.window, Qt::Key_Return);
+            QTest::keyClick(s.window.get(), Qt::Key_Return);
         } else {
             ASSERT_TRUE(s.click(u"answerCard0"_s));
         }
@@ -201,9 +141,9 @@ TEST(QuizScreen, EscapeAsksBeforeLeavingAndContinuingStays) {
     ScreenFixture s;
     ASSERT_TRUE(s.start(explicitRound(QuizMode::training, kChoiceIds)));
     ASSERT_TRUE(s.open()) << s.warningText();
-    s.screen->forceActiveFocus();
-    QTest::keyClick(&s.window, Qt::Key_Escape);
-    QObject *dialog = s.screen->findChild<QObject *>(u"exitDialog"_s);
+    s.root->forceActiveFocus();
+    QTest::keyClick(s.window.get(), Qt::Key_Escape);
+    QObject *dialog = s.root->findChild<QObject *>(u"exitDialog"_s);
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 3000));
     EXPECT_EQ(dialog->property("title").toString(), u"Runde unterbrechen?"_s);
@@ -220,7 +160,7 @@ TEST(QuizScreen, DiscardingAnUnansweredRoundClosesThePage) {
     ASSERT_TRUE(s.start(explicitRound(QuizMode::training, kChoiceIds)));
     ASSERT_TRUE(s.open()) << s.warningText();
     ASSERT_TRUE(s.click(u"closeButton"_s));
-    QObject *dialog = s.screen->findChild<QObject *>(u"exitDialog"_s);
+    QObject *dialog = s.root->findChild<QObject *>(u"exitDialog"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 3000));
     EXPECT_EQ(dialog->property("endLabel").toString(), u"Runde verwerfen"_s);
     ASSERT_TRUE(s.click(u"exitEnd"_s));
@@ -274,8 +214,8 @@ TEST(QuizScreen, Screenshots) {
                 QQuickItem *body = s.item(u"roundBody"_s);
                 body->setProperty("contentY", 0);
                 s.shoot(u"question-after-top"_s + suffix);
-                s.screen->forceActiveFocus();
-                QTest::keyClick(&s.window, Qt::Key_Escape);
+                s.root->forceActiveFocus();
+                QTest::keyClick(s.window.get(), Qt::Key_Escape);
                 QTest::qWait(400);
                 s.shoot(u"exit-dialog"_s + suffix);
             }
@@ -301,10 +241,10 @@ TEST(QuizScreen, Screenshots) {
                 ASSERT_TRUE(s.click(u"overviewButton"_s));
                 QTest::qWait(400);
                 s.shoot(u"exam-overview"_s + suffix);
-                QTest::keyClick(&s.window, Qt::Key_Escape);
+                QTest::keyClick(s.window.get(), Qt::Key_Escape);
                 QTest::qWait(400);
-                s.screen->forceActiveFocus();
-                QTest::keyClick(&s.window, Qt::Key_Escape);
+                s.root->forceActiveFocus();
+                QTest::keyClick(s.window.get(), Qt::Key_Escape);
                 QTest::qWait(400);
                 s.shoot(u"exam-exit-dialog"_s + suffix);
             }

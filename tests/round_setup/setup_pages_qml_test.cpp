@@ -1,18 +1,8 @@
-#include "core/design/controls/icon_font.h"
-#include "core/design/theme/qml/theme_qml.h"
-#include "core/design/theme/theme.h"
-
 #include "setup_fixture.h"
+#include "support/qml_page_harness.h"
 
-#include <QDirIterator>
-#include <QFontDatabase>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
-
-#include <functional>
 
 Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
@@ -28,80 +18,14 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-void loadFonts() {
-    static const bool loaded = [] {
-        registerIconFont();
-        QDirIterator fonts(sourceDir() + u"/assets/fonts"_s, {u"*.ttf"_s});
-        while (fonts.hasNext())
-            QFontDatabase::addApplicationFont(fonts.next());
-        return true;
-    }();
-    (void)loaded;
-}
-
-/// One page in a window of its own engine over the booted session, with
-/// every QML warning collected.
-struct Page {
-    std::unique_ptr<Theme> theme = std::make_unique<Theme>();
-    std::unique_ptr<QQmlEngine> engine;
-    QList<QQmlError> warnings;
-    std::unique_ptr<QQuickWindow> window = std::make_unique<QQuickWindow>();
-    QQuickItem *root = nullptr;
-
-    Page(const QString &file, AppSession &session, const QVariantMap &entry, QSize size, bool dark = false) {
-        loadFonts();
-        theme->setMode(dark ? Theme::Mode::Dark : Theme::Mode::Light);
-        theme->finishTransition();
-        qml::installTheme(theme.get());
-        engine = std::make_unique<QQmlEngine>();
-        engine->addImportPath(u"qrc:/"_s);
-        QObject::connect(engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError> &w) { warnings << w; });
-        window->resize(size);
-        QQmlComponent component(engine.get(), QUrl(u"qrc:/Lumora/RoundSetup/"_s + file + u".qml"_s));
-        if (!component.isReady()) {
-            warnings << component.errors();
-            return;
-        }
-        QObject *object = component.createWithInitialProperties(
-            {{u"session"_s, QVariant::fromValue<QObject *>(&session)}, {u"entry"_s, entry}}, engine->rootContext());
-        if (!object) {
-            warnings << component.errors();
-            return;
-        }
-        root = qobject_cast<QQuickItem *>(object);
-        root->setParentItem(window->contentItem());
-        root->setSize(QSizeF(size));
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        QTest::qWait(150);
-    }
-
-    ~Page() {
-        delete root;
-        window.reset();
-        engine.reset();
-        qml::installTheme(nullptr);
-    }
-
-    std::string warningText() const {
-        std::string s;
-        for (const auto &w : warnings)
-            s += w.toString().toStdString() + "\n";
-        return s;
-    }
-
-    QStringList texts() const {
-        QStringList out;
-        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            if (!item->isVisible())
-                return;
-            if (item->inherits("QQuickText"))
-                out << item->property("text").toString();
-            for (QQuickItem *child : item->childItems())
-                walk(child);
-        };
-        walk(window->contentItem());
-        return out;
+/// One page in a window of its own engine over the booted session.
+struct Page : QmlPage {
+    Page(const QString &file, AppSession &session, const QVariantMap &entry, QSize size, bool dark = false)
+        : QmlPage(size, dark) {
+        loadAppFonts();
+        if (load(QUrl(u"qrc:/Lumora/RoundSetup/"_s + file + u".qml"_s),
+                 {{u"session"_s, QVariant::fromValue<QObject *>(&session)}, {u"entry"_s, entry}}))
+            QTest::qWait(150);
     }
 
     void save(const QString &name) {
@@ -109,8 +33,7 @@ struct Page {
         if (dir.isEmpty())
             return;
         QTest::qWait(400);
-        const QImage image = window->grabWindow();
-        EXPECT_TRUE(image.save(dir + u'/' + name + u".png"_s)) << name.toStdString();
+        EXPECT_TRUE(grab(dir + u'/' + name + u".png"_s)) << name.toStdString();
     }
 };
 

@@ -1,4 +1,4 @@
-#include "../qml_smoke/app_window.h"
+#include "../app/app_window.h"
 #include "app/ui/shell_view_model.h"
 
 #include <QFont>
@@ -73,13 +73,13 @@ TEST_F(ShellTest, BottomBarLabelsFollowTheTextScaleOnlyUpToTheirCap) {
         ASSERT_TRUE(w.resize(c.width));
         QQuickItem *bar = w.find(u"bottomBar"_s);
         ASSERT_TRUE(AppWindow::shown(bar));
-        const QList<QQuickItem *> labels = AppWindow::findAllIn(bar, u"bottomTabLabel"_s);
+        const QList<QQuickItem *> labels = findAllItems(bar, u"bottomTabLabel"_s);
         ASSERT_EQ(labels.size(), 5);
         for (QQuickItem *label : labels)
             EXPECT_EQ(label->property("font").value<QFont>().pixelSize(), c.pixelSize);
-        EXPECT_EQ(AppWindow::texts(bar), (QStringList{u"home"_s, u"Start"_s, u"sports_esports"_s, u"Spielen"_s,
-                                                      u"menu_book"_s, u"Katalog"_s, u"face_retouching_natural"_s,
-                                                      u"Charakter"_s, u"person"_s, u"Profil"_s}));
+        EXPECT_EQ(visibleTexts(bar), (QStringList{u"home"_s, u"Start"_s, u"sports_esports"_s, u"Spielen"_s,
+                                                 u"menu_book"_s, u"Katalog"_s, u"face_retouching_natural"_s,
+                                                 u"Charakter"_s, u"person"_s, u"Profil"_s}));
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(ShellTest, FullScreenPagesCoverTheShellAndEscapeClosesThem) {
     EXPECT_EQ(depth(rootStack), 3);
     EXPECT_EQ(topPath(rootStack), u"/lernplan"_s);
     EXPECT_FALSE(AppWindow::shown(w.find(u"shell"_s)));
-    EXPECT_TRUE(AppWindow::texts(topPage(rootStack)).contains(u"Lernplan"_s));
+    EXPECT_TRUE(visibleTexts(topPage(rootStack)).contains(u"Lernplan"_s));
 
     QTest::keyClick(w.window(), Qt::Key_Escape);
     ASSERT_TRUE(settled(w));
@@ -143,19 +143,19 @@ TEST_F(ShellTest, TheSettingsPageWritesThroughTheController) {
     ASSERT_TRUE(settled(w));
     QQuickItem *page = topPage(w.find(u"branch4"_s));
     ASSERT_FALSE(page->property("placeholder").toBool()) << "the settings module provides the page";
-    const QStringList texts = AppWindow::texts(page);
+    const QStringList texts = visibleTexts(page);
     for (const QString &text : {u"Einstellungen"_s, u"LERNEN"_s, u"Prüfung"_s, u"Tagesziel"_s, u"ERINNERUNGEN"_s,
                                 u"Tägliche Lernerinnerung"_s, u"TON UND HAPTIK"_s, u"Soundeffekte"_s,
                                 u"DARSTELLUNG"_s, u"Bewegung reduzieren"_s, u"Dunkel"_s})
         EXPECT_TRUE(texts.contains(text)) << text.toStdString();
 
-    QQuickItem *sfxSlider = AppWindow::findIn(page, u"sfxVolumeSlider"_s);
+    QQuickItem *sfxSlider = findItem(page, u"sfxVolumeSlider"_s);
     ASSERT_NE(sfxSlider, nullptr);
     EXPECT_TRUE(sfxSlider->isVisible());
     w.root->session()->settings()->setSfxEnabled(false);
     EXPECT_FALSE(sfxSlider->isVisible()) << "switching effects off hides their volume at once";
 
-    QQuickItem *segments = AppWindow::findIn(page, u"themeSegments"_s);
+    QQuickItem *segments = findItem(page, u"themeSegments"_s);
     ASSERT_NE(segments, nullptr);
     QMetaObject::invokeMethod(segments, "activated", Q_ARG(int, 2));
     EXPECT_EQ(w.root->session()->settings()->themeModeName(), u"dark"_s);

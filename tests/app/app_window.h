@@ -4,7 +4,8 @@
 #include "core/design/controls/icon_font.h"
 #include "core/design/theme/qml/theme_qml.h"
 
-#include "../app/boot_fixture.h"
+#include "boot_fixture.h"
+#include "support/qml_page_harness.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -37,9 +38,7 @@ struct AppWindow {
         p.lifecycle = std::make_unique<Lifecycle>();
         root = std::make_unique<AppRoot>(std::move(p));
         qml::installTheme(root->theme());
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &w) { warnings << w; });
-        // Static QML modules keep their qmldir files under ":/Lumora/...".
-        engine.addImportPath(u"qrc:/"_s);
+        prepareQmlEngine(engine, warnings);
         engine.setInitialProperties({{u"app"_s, QVariant::fromValue(root.get())}});
         engine.load(QUrl(u"qrc:/Lumora/App/Main.qml"_s));
     }
@@ -68,60 +67,19 @@ struct AppWindow {
         return done;
     }
 
-    /// The item of that object name in the visual tree (items a Repeater
-    /// makes have no QObject parent to find them by).
-    QQuickItem *find(const QString &name) const { return window() ? findIn(window()->contentItem(), name) : nullptr; }
-
-    static QQuickItem *findIn(QQuickItem *from, const QString &name) {
-        if (from->objectName() == name)
-            return from;
-        for (QQuickItem *child : from->childItems()) {
-            if (QQuickItem *found = findIn(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
-    static QList<QQuickItem *> findAllIn(QQuickItem *from, const QString &name) {
-        QList<QQuickItem *> found;
-        if (from->objectName() == name)
-            found.append(from);
-        for (QQuickItem *child : from->childItems())
-            found.append(findAllIn(child, name));
-        return found;
-    }
+    /// The item of that object name anywhere in the window.
+    QQuickItem *find(const QString &name) const { return window() ? findItem(window()->contentItem(), name) : nullptr; }
 
     /// Whether the item and all its parents are visible.
     static bool shown(const QQuickItem *item) { return item && item->isVisible() && item->opacity() > 0; }
 
     /// Clicks the middle of an item.
-    void click(QQuickItem *item) {
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
-    }
+    void click(QQuickItem *item) { clickCentre(item); }
 
-    /// Every visible text under an item, in item order.
-    static QStringList texts(QQuickItem *from) {
-        QStringList out;
-        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            if (!item->isVisible())
-                return;
-            const QVariant text = item->property("text");
-            if (text.isValid() && item->inherits("QQuickText"))
-                out << text.toString();
-            for (QQuickItem *child : item->childItems())
-                walk(child);
-        };
-        walk(from);
-        return out;
-    }
+    /// Every visible text on screen, in item order.
+    QStringList texts() const { return visibleTexts(window()->contentItem()); }
 
-    std::string warningText() const {
-        std::string s;
-        for (const auto &w : warnings)
-            s += w.toString().toStdString() + "\n";
-        return s;
-    }
+    std::string warningText() const { return test::warningText(warnings); }
 };
 
 } // namespace lumora::test
