@@ -1,4 +1,5 @@
 #include "qml_fixture.h"
+#include "support/qml_page_harness.h"
 
 #include "core/design/theme/theme.h"
 
@@ -204,6 +205,43 @@ TEST(Chips, SelectedFillAndClicksLeaveTheStateToTheOwner) {
     EXPECT_TRUE(chip->property("showsLeading").toBool());
 }
 
+TEST(Chips, ANarrowChipElidesItsLabelAndKeepsItsIcons) {
+    test::QmlFixture qml;
+    const struct {
+        const char *chip;
+        bool leading;
+        bool removable;
+    } cases[] = {
+        {"FilterChip { selected: true; width: 140; text: \"Allgemeines Verwaltungsverfahrensrecht (AVG)\" }", true, false},
+        {"InputChip { width: 140; text: \"Allgemeines Verwaltungsverfahrensrecht (AVG)\"; removeText: \"x\" }", false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.chip);
+        QQuickItem *chip = qml.createItem(QString::fromUtf8(c.chip));
+        ASSERT_NE(chip, nullptr) << text(qml.warnings());
+        auto *content = chip->property("contentItem").value<QQuickItem *>();
+        ASSERT_NE(content, nullptr);
+        QQuickItem *label = nullptr;
+        qreal rightmost = 0;
+        int shownIcons = 0;
+        for (QQuickItem *child : content->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->property("truncated").isValid())
+                label = child;
+            else
+                ++shownIcons;
+            rightmost = std::max(rightmost, child->x() + child->width());
+        }
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->property("truncated").toBool());
+        EXPECT_EQ(shownIcons, int(c.leading) + int(c.removable));
+        EXPECT_LE(rightmost, content->width() + 0.5) << "nothing runs past the chip's padding";
+        EXPECT_GT(label->width(), 0);
+    }
+    EXPECT_TRUE(qml.warnings().isEmpty()) << text(qml.warnings());
+}
+
 TEST(TimePicker, MinutesSinceMidnightBothWays) {
     test::QmlFixture qml;
     QQuickItem *picker = qml.createItem(u"TimePicker { minutes: 1140 }"_s);
@@ -244,6 +282,35 @@ TEST(Dialog, EscapeRejectsAndCloses) {
     QTest::keyClick(window, Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog->property("visible").toBool(), 1000);
     EXPECT_EQ(root->property("rejections").toInt(), 1);
+}
+
+TEST(Dialog, TextsThatArriveLateStillFitTheButtonsInside) {
+    test::QmlFixture qml;
+    QObject *root = qml.create(u"Item { property alias dialog: d; property string heading; property string body; "
+                               u"Dialog { id: d; title: heading; text: body; "
+                               u"buttons: [TextButton { text: \"Weiter bearbeiten\" }, "
+                               u"FilledButton { objectName: \"yes\"; text: \"Abgeben\" }] } }"_s);
+    ASSERT_NE(root, nullptr) << text(qml.warnings());
+    // As on a page: made before it has a window, then shown in one.
+    QQuickWindow *window = qml.window();
+    window->resize(360, 640);
+    qobject_cast<QQuickItem *>(root)->setParentItem(window->contentItem());
+    root->setProperty("heading", u"Prüfung abgeben?"_s);
+    root->setProperty("body", u"1 von 10 Fragen ist beantwortet, 9 sind offen. Läuft die Zeit ab, wird automatisch "
+                              u"abgegeben."_s);
+    auto *dialog = root->property("dialog").value<QObject *>();
+    ASSERT_NE(dialog, nullptr);
+    QMetaObject::invokeMethod(dialog, "open");
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), 1000);
+    auto *frame = dialog->property("background").value<QQuickItem *>();
+    QQuickItem *yes = test::findItem(window->contentItem(), u"yes"_s);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(yes, nullptr);
+    const QRectF box(frame->mapToScene({0, 0}), QSizeF(frame->width(), frame->height()));
+    const QRectF button(yes->mapToScene({0, 0}), QSizeF(yes->width(), yes->height()));
+    EXPECT_TRUE(box.contains(button)) << "the buttons sit inside the dialog";
+    EXPECT_LE(box.width(), 360 - 48 + 0.5);
+    EXPECT_TRUE(qml.warnings().isEmpty()) << text(qml.warnings());
 }
 
 TEST(Motion, ReducedMotionStopsTheControlsAnimations) {

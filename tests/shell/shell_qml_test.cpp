@@ -162,6 +162,31 @@ TEST_F(ShellTest, TheSettingsPageWritesThroughTheController) {
     EXPECT_TRUE(w.root->theme()->isDark());
 }
 
+TEST_F(ShellTest, TheSettingsSubjectRowOpensThePickerAndShowsTheChoice) {
+    ASSERT_TRUE(w.resize(1000));
+    w.router().go(u"/profil/einstellungen"_s);
+    ASSERT_TRUE(settled(w));
+    QQuickItem *page = topPage(w.find(u"branch4"_s));
+    QQuickItem *row = findItem(page, u"subjectRow"_s);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(visibleTexts(row).contains(u"Noch nicht gewählt"_s));
+
+    w.click(findItem(page, u"subjectRowChange"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return AppWindow::shown(w.find(u"pickerTitle"_s)); }, 2000));
+    QQuickItem *tile = w.find(u"pickerTile_CriminalLaw"_s);
+    ASSERT_NE(tile, nullptr);
+    // The sheet slides in; click once the tile has come into the window.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return tile->mapToScene(QPointF(0, tile->height())).y() <= w.window()->height();
+    }, 2000));
+    w.click(tile);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.root->session()->examAreaId() == u"CriminalLaw"_s; }, 3000));
+    EXPECT_EQ(w.root->session()->settings()->activeExamId(), u"CriminalLaw"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return visibleTexts(row).contains(u"Strafrecht"_s); }, 2000))
+        << "the row shows the new subject";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !AppWindow::shown(w.find(u"pickerTitle"_s)); }, 2000));
+}
+
 } // namespace
 
 namespace {

@@ -34,9 +34,18 @@ T.AbstractButton {
     Accessible.checkable: true
     Accessible.checked: selected
 
-    contentItem: Row {
-        spacing: control.spacing
+    // The label gives way first: a chip narrower than its text (a long
+    // section name in a narrow window) elides the label and keeps its icons.
+    contentItem: Item {
+        readonly property real leadingWidth: leading.visible ? leading.width + control.spacing : 0
+        readonly property real trailingWidth: remove.visible ? remove.width + control.spacing : 0
+
+        implicitWidth: leadingWidth + label.implicitWidth + trailingWidth
+        implicitHeight: Math.max(leading.visible ? leading.implicitHeight : 0, label.implicitHeight,
+                                 remove.visible ? remove.implicitHeight : 0)
+
         Icon {
+            id: leading
             visible: control.showsLeading
             anchors.verticalCenter: parent.verticalCenter
             name: control.selected && control.showCheckmark ? "check" : control.iconName
@@ -44,13 +53,20 @@ T.AbstractButton {
             color: control.contentColor
         }
         Label {
+            id: label
+            x: parent.leadingWidth
+            width: Math.max(0, Math.min(implicitWidth, parent.width - parent.leadingWidth - parent.trailingWidth))
             anchors.verticalCenter: parent.verticalCenter
             text: control.text
             style: Theme.text.labelLarge
             color: control.contentColor
+            elide: Text.ElideRight
+            maximumLineCount: 1
         }
         IconButton {
+            id: remove
             visible: control.removable
+            x: label.x + label.width + control.spacing
             anchors.verticalCenter: parent.verticalCenter
             iconName: "close"
             iconSize: 18

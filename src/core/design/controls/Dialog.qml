@@ -12,38 +12,40 @@ T.Dialog {
 
     property string text
     property alias buttons: buttonRow.data
+    /// Further content goes between the body text and the buttons.
+    default property alias content: extra.data
     readonly property int motion: Theme.reducedMotion ? 0 : Theme.animationDuration
 
     parent: T.Overlay.overlay
     anchors.centerIn: parent
     width: parent ? Math.min(560, parent.width - 48) : 560
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             contentHeight + topPadding + bottomPadding
-                             + (implicitHeaderHeight > 0 ? implicitHeaderHeight + spacing : 0)
-                             + (implicitFooterHeight > 0 ? implicitFooterHeight + spacing : 0))
+    height: parent ? Math.min(implicitHeight, parent.height - 48) : implicitHeight
+    // Title, text, content and buttons stack in one column whose height is
+    // the dialog's: the template's header and footer sizes fed back into
+    // its own implicit height and made a binding loop.
+    implicitHeight: column.implicitHeight + topPadding + bottomPadding
     padding: 24
-    topPadding: 16
-    bottomPadding: 8
     modal: true
     dim: true
     focus: true
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
 
-    header: Label {
-        visible: control.title.length > 0
-        text: control.title
-        style: Theme.text.headlineSmall
-        wrapMode: Text.Wrap
-        lineHeightMode: Text.ProportionalHeight
-        lineHeight: 1
-        leftPadding: 24
-        rightPadding: 24
-        topPadding: 24
-        Accessible.role: Accessible.Heading
-    }
-
     contentItem: Column {
-        spacing: 12
+        id: column
+        spacing: 0
+
+        Label {
+            objectName: "dialogTitle"
+            width: parent.width
+            visible: control.title.length > 0
+            text: control.title
+            style: Theme.text.headlineSmall
+            wrapMode: Text.Wrap
+            lineHeightMode: Text.ProportionalHeight
+            lineHeight: 1
+            bottomPadding: 16
+            Accessible.role: Accessible.Heading
+        }
         Label {
             width: parent.width
             visible: control.text.length > 0
@@ -54,18 +56,22 @@ T.Dialog {
             lineHeightMode: Text.ProportionalHeight
             lineHeight: 1.1
         }
-    }
-
-    footer: Item {
-        implicitWidth: buttonRow.implicitWidth + 48
-        implicitHeight: buttonRow.children.length > 0 ? buttonRow.implicitHeight + 40 : 0
-        Row {
-            id: buttonRow
-            anchors.right: parent.right
-            anchors.rightMargin: 24
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 24
-            spacing: Theme.metrics.spacing
+        Column {
+            id: extra
+            width: parent.width
+            topPadding: children.length > 0 ? 12 : 0
+            spacing: 12
+        }
+        Item {
+            width: parent.width
+            visible: buttonRow.children.length > 0
+            implicitHeight: buttonRow.implicitHeight + 24
+            Row {
+                id: buttonRow
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                spacing: Theme.metrics.spacing
+            }
         }
     }
 

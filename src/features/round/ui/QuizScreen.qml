@@ -337,24 +337,48 @@ FocusScope {
         onChosen: choice => vm.exitWith(choice)
     }
 
-    ConfirmDialog {
+    Dialog {
         id: revealDialog
         objectName: "revealDialog"
         title: screen.labels.revealTitle
         text: screen.labels.revealText
-        noLabel: screen.labels.revealNo
-        yesLabel: screen.labels.revealYes
-        onConfirmed: screen.ctl.reveal()
+        buttons: [
+            TextButton {
+                objectName: "confirmNo"
+                text: screen.labels.revealNo
+                onClicked: revealDialog.close()
+            },
+            FilledButton {
+                objectName: "confirmYes"
+                text: screen.labels.revealYes
+                onClicked: {
+                    revealDialog.close()
+                    screen.ctl.reveal()
+                }
+            }
+        ]
     }
 
-    ConfirmDialog {
+    Dialog {
         id: handInDialog
         objectName: "handInDialog"
         title: screen.labels.handInTitle
         text: screen.ctl ? screen.ctl.handInMessage : ""
-        noLabel: screen.labels.handInNo
-        yesLabel: screen.labels.handInYes
-        onConfirmed: screen.ctl.finish(false)
+        buttons: [
+            TextButton {
+                objectName: "confirmNo"
+                text: screen.labels.handInNo
+                onClicked: handInDialog.close()
+            },
+            FilledButton {
+                objectName: "confirmYes"
+                text: screen.labels.handInYes
+                onClicked: {
+                    handInDialog.close()
+                    screen.ctl.finish(false)
+                }
+            }
+        ]
     }
 
     ExamOverviewSheet {

@@ -65,6 +65,7 @@ Rectangle {
                 model: root.bar.filters || []
                 InputChip {
                     required property var modelData
+                    width: Math.min(implicitWidth, column.width)
                     text: modelData.label
                     removeText: modelData.removeText
                     onClicked: root.filterRemoved(modelData.index)

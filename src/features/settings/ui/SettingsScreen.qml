@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Lumora.Theme
 import Lumora.Controls
 import Lumora.Design
+import Lumora.Exams
 import Lumora.Settings
 
 // The settings page: four sections of rows that show the current settings
@@ -12,7 +13,7 @@ Rectangle {
     required property QtObject session
     required property QtObject router
 
-    /// "Wechseln" on the subject row; the subject choice listens here.
+    /// "Wechseln" on the subject row, just before the picker opens.
     signal subjectChoiceRequested()
 
     color: Theme.pageBackground
@@ -20,7 +21,10 @@ Rectangle {
     SettingsViewModel {
         id: vm
         session: screen.session
-        onSubjectChoiceRequested: screen.subjectChoiceRequested()
+        onSubjectChoiceRequested: {
+            screen.subjectChoiceRequested()
+            picker.open(undefined)
+        }
         onMessage: (text, duration) => snackBars.queue.show(text, "", duration)
     }
 
@@ -55,6 +59,7 @@ Rectangle {
                 title: vm.subjectTitle
                 subtitle: vm.subjectSubtitle
                 TextButton {
+                    objectName: "subjectRowChange"
                     text: vm.changeSubjectLabel
                     onClicked: vm.chooseSubject()
                 }
@@ -110,7 +115,6 @@ Rectangle {
                             required property var modelData
                             // Long section names must not run out of a narrow window.
                             width: Math.min(implicitWidth, content.width)
-                            clip: true
                             text: modelData.label
                             selected: modelData.selected
                             onClicked: vm.togglePreferredSection(modelData.key)
@@ -212,5 +216,10 @@ Rectangle {
     SnackBarHost {
         id: snackBars
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+    }
+
+    SubjectPicker {
+        id: picker
+        session: screen.session
     }
 }
