@@ -31,7 +31,7 @@ protected:
 
     SessionService::Dependencies deps() {
         return SessionService::Dependencies{clock, catalog, rules, akten, uuids, random, [] { return 10; },
-                                            [](Db &) { return AchievementEvaluation{}; }};
+                                            [this](Db &) { return std::exchange(nextUnlocks, {}); }};
     }
 
     template <class F>
@@ -90,6 +90,8 @@ protected:
     SeededRandomSource random{7};
     RewardRules rules{testRewards()};
     QList<AkteDef> akten;
+    /// What the next achievement evaluation unlocks.
+    AchievementEvaluation nextUnlocks;
     std::shared_ptr<const Catalog> catalog = catalogOf([] {
         QList<Question> list;
         for (int i = 1; i <= 6; ++i)
@@ -154,6 +156,23 @@ TEST_F(QuizControllerTest, TrainingRoundOfThreeFromFirstAnswerToResult) {
     ASSERT_EQ(attempts.size(), 3u);
     for (const AttemptRow &a : attempts)
         EXPECT_EQ(a.durationMs, std::optional<qint64>(4'000));
+}
+
+TEST_F(QuizControllerTest, AchievementsUnlockedByTheFinishReachTheOpenRoundsSummary) {
+    QuizController &c = open(start(QuizMode::training, {u"c1"_s}));
+    QSignalSpy result(&c, &QuizController::resultReady);
+    await(c.toggleChoiceAsync(u"a"_s));
+    await(c.submitAsync());
+    nextUnlocks.unlocked = {AchievementUnlock{u"first_round"_s, 0}};
+
+    const auto summary = await(c.nextAsync());
+
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->achievements, QStringList{u"first_round"_s});
+    ASSERT_EQ(result.count(), 1);
+    ASSERT_TRUE(c.state()->summary);
+    EXPECT_EQ(c.state()->summary->achievements, QStringList{u"first_round"_s}) << "the result page reads this one";
+    EXPECT_EQ(c.summaryMap().value(u"achievements"_s).toStringList(), QStringList{u"first_round"_s});
 }
 
 TEST_F(QuizControllerTest, FailedAnswerClearsBusyReportsAndLeavesTheQuestionOpen) {

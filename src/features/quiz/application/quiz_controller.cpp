@@ -382,11 +382,18 @@ QCoro::Task<> QuizController::goToAsync(int target) {
     emitChanged();
 }
 
+std::optional<SessionSummary> QuizController::keptSummary() const {
+    // A copy: GCC 12 moves out of a member named in co_return, which left the
+    // state (and the result page that reads it) without its achievements.
+    std::optional<SessionSummary> copy = _state->summary;
+    return copy;
+}
+
 QCoro::Task<std::optional<SessionSummary>> QuizController::finishAsync(bool timedOut) {
     if (!_state)
         co_return std::nullopt;
     if (_state->busy || _finishing || !_state->isActive())
-        co_return _state->summary;
+        co_return keptSummary();
     _advanceTimer.stop();
     QPointer<QuizController> self(this);
     std::optional<FinishedRound> finished;
@@ -419,7 +426,7 @@ QCoro::Task<std::optional<SessionSummary>> QuizController::finishAsync(bool time
     updateTicker();
     if (_state->summary && !_state->isActive())
         emit resultReady();
-    co_return _state->summary;
+    co_return keptSummary();
 }
 
 QCoro::Task<> QuizController::abandonAsync() {

@@ -239,6 +239,7 @@ private:
     QCoro::Task<bool> record(Grade grade, std::optional<QuestionResponse> response, bool revealed, bool selfAssessed);
     QCoro::Task<> reloadSession();
     void applySession(StoredSession stored);
+    std::optional<SessionSummary> keptSummary() const;
     /// Takes a freshly loaded session (none when it is gone) and announces the change.
     void applyReloaded(std::optional<StoredSession> stored);
     void updateTicker();
