@@ -383,8 +383,9 @@ QCoro::Task<> QuizController::goToAsync(int target) {
 }
 
 std::optional<SessionSummary> QuizController::keptSummary() const {
-    // A copy: GCC 12 moves out of a member named in co_return, which left the
-    // state (and the result page that reads it) without its achievements.
+    // A copy to co_return: the task's promise moves from any non-const lvalue
+    // it is given, which left the state (and the result page that reads it)
+    // without its achievements.
     std::optional<SessionSummary> copy = _state->summary;
     return copy;
 }
