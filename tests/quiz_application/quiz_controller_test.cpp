@@ -261,6 +261,44 @@ TEST_F(QuizControllerTest, ExamReopenedAfterItsDeadlineIsHandedInOnTheFirstTick)
     EXPECT_TRUE(c.summaryMap().value(u"timedOut"_s).toBool());
 }
 
+TEST_F(QuizControllerTest, FailingAutomaticHandInBacksOffFromTwoSecondsToAMinute) {
+    QuizController &c = open(start(QuizMode::exam, {u"c1"_s}, 60));
+    QSignalSpy failed(&c, &QuizController::failed);
+    failWrites("xp_events");
+    clock.advanceMs(61'000);
+
+    // Each row: time since the previous tick, whether that tick tries again.
+    // The waits after failures 1, 2, 3 … are 2, 4, 8, 16, 32 and then 60 s.
+    const struct {
+        qint64 afterMs;
+        bool tries;
+    } ticks[] = {
+        {0, true},           {1'000, false}, {1'000, true},   // 2 s
+        {3'000, false},      {1'000, true},                   // 4 s
+        {7'999, false},      {1, true},                       // 8 s
+        {16'000, true},      {32'000, true},                  // 16 s, 32 s
+        {59'000, false},     {1'000, true},                   // capped at 60 s
+        {60'000, true},
+    };
+    int tries = 0;
+    for (const auto &t : ticks) {
+        clock.advanceMs(t.afterMs);
+        c.tick();
+        if (t.tries)
+            ++tries;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() == tries && !c.busy(); }, 5000))
+            << "after " << t.afterMs << " ms: " << failed.count() << " failures, " << tries << " expected";
+        EXPECT_TRUE(c.active());
+    }
+    EXPECT_FALSE(c.errorText().isEmpty()) << "the failure is shown";
+
+    healWrites();
+    clock.advanceMs(60'000);
+    c.tick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.status() == Status::Result; }, 5000));
+    EXPECT_TRUE(c.summaryMap().value(u"timedOut"_s).toBool());
+}
+
 TEST_F(QuizControllerTest, ExamRulesForSubmittingAndMoving) {
     QuizController &c = open(start(QuizMode::exam, {u"c1"_s, u"c2"_s}, 600));
     await(c.goToAsync(1));
