@@ -1,9 +1,13 @@
 #include "../app/app_window.h"
 #include "app/ui/shell_view_model.h"
+#include "features/quiz/domain/quiz_config.h"
+#include "round_launcher.h"
 
 #include <QFont>
 #include <QQuickItem>
 #include <QtQml/QQmlExtensionPlugin>
+
+#include <qcoro/qcorotask.h>
 
 Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
@@ -185,6 +189,42 @@ TEST_F(ShellTest, TheSettingsSubjectRowOpensThePickerAndShowsTheChoice) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return visibleTexts(row).contains(u"Strafrecht"_s); }, 2000))
         << "the row shows the new subject";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !AppWindow::shown(w.find(u"pickerTitle"_s)); }, 2000));
+}
+
+TEST_F(ShellTest, EveryBackActionOfTheWindowAsksBeforeARunningRoundIsLeft) {
+    ASSERT_TRUE(w.resize(1000));
+    RoundLauncher launcher;
+    launcher.setSessionObject(w.root->session());
+    const QuizConfig config({.mode = QuizMode::training, .questionCount = 2, .questionIds = QStringList{u"ZPR-001"_s, u"ZPR-003"_s}});
+    const auto id = QCoro::waitFor(launcher.startAsync(config.encode()));
+    ASSERT_TRUE(id);
+    const QString round = u"/runde/"_s + *id;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.router().location() == round; }, 3000));
+    ASSERT_TRUE(settled(w));
+    QObject *dialog = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return (dialog = topPage(w.find(u"rootStack"_s))->findChild<QObject *>(u"exitDialog"_s)) != nullptr;
+    }, 3000));
+
+    const std::function<void()> backs[] = {
+        [&] { QTest::keyClick(w.window(), Qt::Key_Escape); },
+        [&] { QTest::mouseClick(w.window(), Qt::BackButton, {}, QPoint(500, 400)); },
+    };
+    for (const auto &back : backs) {
+        back();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 2000));
+        EXPECT_EQ(w.router().location(), round) << "the round stays until the question is answered";
+        QTest::keyClick(w.window(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, 2000))
+            << "Escape closes the question, not the round";
+        EXPECT_EQ(w.router().location(), round);
+    }
+
+    // Other pages are simply left.
+    w.router().push(u"/shop"_s);
+    ASSERT_TRUE(settled(w));
+    QTest::mouseClick(w.window(), Qt::BackButton, {}, QPoint(500, 400));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.router().location() == round; }, 2000));
 }
 
 } // namespace

@@ -16,6 +16,16 @@ Item {
     property Item screen: null
     readonly property bool placeholder: page.screen === null
 
+    /// Every back action of the window (Escape, the back key, the mouse's
+    /// back button) lands here: a screen that must ask first (a running
+    /// round) offers `requestExit`, every other page is simply left.
+    function goBack() {
+        if (page.screen && typeof page.screen.requestExit === "function")
+            page.screen.requestExit()
+        else
+            page.session.router.pop()
+    }
+
     Component.onCompleted: {
         if (page.info.url.toString().length > 0)
             page.screen = page.shell.createScreen(page.info.url, page,

@@ -35,15 +35,30 @@ FocusScope {
         }
     }
 
+    /// The page on top: a full-screen page, else the shown tab's top page.
+    function topPage() {
+        if (rootStack.depth > 1)
+            return rootStack.currentItem
+        const branch = branchRepeater.itemAt(root.router.currentTab)
+        return branch ? branch.currentItem : null
+    }
+    function goBack() {
+        const page = root.topPage()
+        if (page && typeof page.goBack === "function")
+            page.goBack()
+        else
+            root.router.pop()
+    }
+
     // A window shortcut, so it works wherever the focus is; an open modal
     // popup takes its Escape first.
     Shortcut {
         sequences: ["Esc", StandardKey.Back]
-        onActivated: root.router.pop()
+        onActivated: root.goBack()
     }
     TapHandler {
         acceptedButtons: Qt.BackButton
-        onTapped: root.router.pop()
+        onTapped: root.goBack()
     }
 
     MirroredStack {
@@ -89,6 +104,7 @@ FocusScope {
             currentIndex: root.router.currentTab
 
             Repeater {
+                id: branchRepeater
                 model: 5
                 MirroredStack {
                     required property int index
