@@ -1,5 +1,7 @@
 #include "setup_fixture.h"
+#include "features/avatar/render/avatar_image_cache.h"
 #include "support/qml_page_harness.h"
+#include "support/temp_dir.h"
 
 #include <QQuickItem>
 #include <QtQml/QQmlExtensionPlugin>
@@ -23,6 +25,8 @@ struct Page : QmlPage {
     Page(const QString &file, AppSession &session, const QVariantMap &entry, QSize size, bool dark = false)
         : QmlPage(size, dark) {
         loadAppFonts();
+        // The app compiles the pictures in; the test reads them from the tree.
+        AvatarImageCache::shared().setPictureRoot(sourceDir() + u"/assets/avatars"_s);
         if (load(QUrl(u"qrc:/Lumora/RoundSetup/"_s + file + u".qml"_s),
                  {{u"session"_s, QVariant::fromValue<QObject *>(&session)}, {u"entry"_s, entry}}))
             QTest::qWait(150);

@@ -86,6 +86,9 @@ void ResultScreenModel::attach() {
         connect(_controller, &QuizController::stateChanged, this, &ResultScreenModel::onStateChanged);
         connect(_session->settings(), &SettingsController::settingsChanged, this, &ResultScreenModel::changed,
                 Qt::UniqueConnection);
+        // The worn avatar arrives with the outfit's first delivery, often after the page.
+        connect(_session->outfit(), &OutfitController::outfitChanged, this, &ResultScreenModel::changed,
+                Qt::UniqueConnection);
     }
     emit sessionChanged();
     onStateChanged();
