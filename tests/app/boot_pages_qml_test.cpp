@@ -48,6 +48,17 @@ TEST(BootPages, ErrorPageOffersTheResetOnlyForLocalData) {
         EXPECT_TRUE(texts.contains(c.explanation));
         EXPECT_TRUE(texts.contains(u"Erneut versuchen"_s));
         EXPECT_EQ(texts.contains(u"Lokale Daten neu anlegen …"_s), c.reset);
+        if (c.reset) {
+            // Cancelling the question leaves the page and the data as they were.
+            const QByteArray before = readFile(w.data.file(u"lumora.sqlite"_s));
+            w.click(w.find(u"bootReset"_s));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return w.texts().contains(u"Lokale Daten neu anlegen?"_s); }, 2000));
+            w.click(w.find(u"resetCancel"_s));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !w.texts().contains(u"Lokale Daten neu anlegen?"_s); }, 2000));
+            EXPECT_EQ(w.root->boot()->state(), BootController::State::Failed);
+            EXPECT_EQ(readFile(w.data.file(u"lumora.sqlite"_s)), before);
+            EXPECT_EQ(QDir(w.data.path()).entryList({u"*.bak"_s}), QStringList());
+        }
         EXPECT_TRUE(w.warnings.isEmpty()) << w.warningText();
     }
 }

@@ -1,133 +1,103 @@
 import QtQuick
-import QtQuick.Controls
 import Lumora.Theme
+import Lumora.Controls
+import Lumora.Design
 import Lumora.App
 
+// A failed boot: what went wrong, a retry and, when the local data is at
+// fault, a fresh start that keeps the old database as a backup.
 Item {
     id: page
     required property BootController boot
 
-    Column {
+    ReadingWidthPadding {
         anchors.centerIn: parent
-        width: Math.min(parent.width - 48, 720)
-        spacing: 8
+        width: parent.width
 
-        Rectangle {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 72
-            height: 72
-            color: Theme.colors.primary
-            Accessible.name: "Lumora"
-            Text {
-                anchors.centerIn: parent
-                text: "§"
-                color: Theme.colors.onPrimary
-                font.pixelSize: 46
-                font.bold: true
+        Column {
+            spacing: 0
+
+            LumoraLogo {
+                anchors.horizontalCenter: parent.horizontalCenter
+                size: 72
+                accessibleName: "Lumora"
             }
-        }
-        Item { width: 1; height: 8 }
-        Text {
-            width: parent.width
-            text: page.boot.errorTitle
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            font.pixelSize: 22
-            color: Theme.colors.onSurface
-            Accessible.role: Accessible.Heading
-        }
-        Text {
-            width: parent.width
-            text: page.boot.errorExplanation
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            font.pixelSize: 15
-            color: Theme.colors.onSurface
-        }
-        Text {
-            width: parent.width
-            text: page.boot.errorText
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            font.pixelSize: 12
-            color: Theme.colors.onSurfaceVariant
-        }
-        Text {
-            width: parent.width
-            visible: page.boot.resetError.length > 0
-            text: page.boot.resetError
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            font.pixelSize: 12
-            color: Theme.colors.error
-        }
-        Item { width: 1; height: 16 }
-        PlainButton {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: page.boot.retryLabel
-            enabled: !page.boot.busy
-            onClicked: page.boot.retry()
-        }
-        PlainButton {
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: page.boot.canResetLocalData
-            filled: false
-            text: page.boot.resetLabel
-            enabled: !page.boot.busy
-            onClicked: confirm.open()
+            Item { width: 1; height: 16 }
+            Label {
+                width: parent.width
+                text: page.boot.errorTitle
+                style: Theme.text.titleLarge
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.Heading
+            }
+            Item { width: 1; height: 8 }
+            Label {
+                width: parent.width
+                text: page.boot.errorExplanation
+                style: Theme.text.bodyMedium
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+            Item { width: 1; height: 8 }
+            Label {
+                width: parent.width
+                text: page.boot.errorText
+                style: Theme.text.bodySmall
+                color: Theme.colors.onSurfaceVariant
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+            Label {
+                width: parent.width
+                visible: page.boot.resetError.length > 0
+                topPadding: 8
+                text: page.boot.resetError
+                style: Theme.text.bodySmall
+                color: Theme.colors.error
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+            Item { width: 1; height: 24 }
+            FilledButton {
+                objectName: "bootRetry"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: page.boot.retryLabel
+                enabled: !page.boot.busy
+                onClicked: page.boot.retry()
+            }
+            Item { width: 1; height: 8; visible: page.boot.canResetLocalData }
+            OutlinedButton {
+                objectName: "bootReset"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: page.boot.canResetLocalData
+                text: page.boot.resetLabel
+                enabled: !page.boot.busy
+                onClicked: confirm.open()
+            }
         }
     }
 
     Dialog {
         id: confirm
-        anchors.centerIn: parent
-        width: Math.min(page.width - 48, 480)
-        modal: true
+        objectName: "resetDialog"
+        width: parent ? Math.min(480, parent.width - 48) : 480
         title: page.boot.resetDialogTitle
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        padding: 24
-        topPadding: 0
-        header: Text {
-            text: confirm.title
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-            padding: 24
-            bottomPadding: 12
-            font.pixelSize: 20
-            font.bold: true
-            color: Theme.colors.onSurface
-            Accessible.role: Accessible.Heading
-        }
-        background: Rectangle {
-            color: Theme.components.dialogBackground
-            border.width: 2
-            border.color: Theme.components.border
-        }
-        contentItem: Text {
-            color: Theme.colors.onSurface
-            text: page.boot.resetDialogText
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-            font.pixelSize: 15
-        }
-        footer: Row {
-            layoutDirection: Qt.RightToLeft
-            spacing: 8
-            padding: 24
-            topPadding: 0
-            PlainButton {
-                text: page.boot.resetConfirmLabel
-                onClicked: { confirm.close(); page.boot.resetLocalData() }
-            }
-            PlainButton {
-                filled: false
+        text: page.boot.resetDialogText
+        buttons: [
+            TextButton {
+                objectName: "resetCancel"
                 text: page.boot.resetCancelLabel
                 onClicked: confirm.close()
+            },
+            FilledButton {
+                objectName: "resetConfirm"
+                text: page.boot.resetConfirmLabel
+                onClicked: {
+                    confirm.close()
+                    page.boot.resetLocalData()
+                }
             }
-        }
+        ]
     }
 }

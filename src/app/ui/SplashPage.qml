@@ -1,51 +1,41 @@
 import QtQuick
-import QtQuick.Controls
 import Lumora.Theme
+import Lumora.Controls
+import Lumora.Design
 import Lumora.App
 
+// Shown while the boot runs: the mark, the name and a running bar.
 Item {
     id: page
     required property BootController boot
 
     Column {
         anchors.centerIn: parent
-        spacing: 16
+        spacing: 0
 
-        Rectangle {
+        LumoraLogo {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 112
-            height: 112
-            color: Theme.colors.primary
-            Accessible.name: "Lumora"
-            Text {
-                anchors.centerIn: parent
-                text: "§"
-                color: Theme.colors.onPrimary
-                font.pixelSize: 72
-                font.bold: true
-            }
+            size: 112
+            accessibleName: "Lumora"
         }
-        Text {
+        Item { width: 1; height: 16 }
+        Label {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Lumora"
-            font.pixelSize: 24
-            color: Theme.colors.onSurface
+            style: Theme.text.headlineSmall
         }
-        Column {
+        Item { width: 1; height: 16 }
+        ProgressBar {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 8
-            ProgressBar {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 160
-                indeterminate: true
-            }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: page.boot.splashText
-                textFormat: Text.PlainText
-                font.pixelSize: 12
-                color: Theme.colors.onSurfaceVariant
-            }
+            width: 160
+            indeterminate: true
+        }
+        Item { width: 1; height: 8 }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: page.boot.splashText
+            style: Theme.text.bodySmall
+            color: Theme.colors.onSurfaceVariant
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtQuick.Templates as T
 import Lumora.Theme
 import "Style.js" as Style
@@ -66,7 +67,8 @@ T.Dialog {
             width: parent.width
             visible: buttonRow.children.length > 0
             implicitHeight: buttonRow.implicitHeight + 24
-            Row {
+            // A layout, so a text button sits centred beside a taller filled one.
+            RowLayout {
                 id: buttonRow
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
