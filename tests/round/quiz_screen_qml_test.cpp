@@ -1,17 +1,8 @@
 #include "quiz_screen_model.h"
-#include "round_launcher.h"
 
-#include "round_fixture.h"
-#include "support/qml_page_harness.h"
+#include "quiz_screen_fixture.h"
 
-#include <QDir>
-#include <QGuiApplication>
-#include <QQuickItem>
 #include <QtQml/qqmlextensionplugin.h>
-
-#include <qcoro/qcorotask.h>
-
-#include <functional>
 
 Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
@@ -22,89 +13,6 @@ Q_IMPORT_QML_PLUGIN(Lumora_RoundPlugin)
 using namespace lumora;
 using namespace lumora::test;
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-/// A round page on a booted app in a window of its own.
-struct ScreenFixture : QmlPage {
-    RoundFixture fx;
-    QString roundId;
-
-    explicit ScreenFixture(bool dark = false, QSize size = {1280, 900}) : QmlPage(size, dark) {
-        static const bool fonts = [] {
-            loadAppFonts();
-            QGuiApplication::setFont(QFont(u"Instrument Sans"_s));
-            return true;
-        }();
-        (void)fonts;
-        window->setColor(theme->pageBackground());
-    }
-
-    // The page goes before the session it shows.
-    ~ScreenFixture() { unload(); }
-
-    bool start(const QuizConfig &config) {
-        RoundLauncher launcher;
-        launcher.setSessionObject(fx.session.get());
-        const auto id = QCoro::waitFor(launcher.startAsync(config.encode()));
-        if (!id)
-            return false;
-        roundId = *id;
-        return true;
-    }
-
-    /// Loads the page and waits for the round to show.
-    bool open() {
-        if (!load(QUrl(u"qrc:/Lumora/Round/QuizScreen.qml"_s),
-                  {{u"session"_s, QVariant::fromValue<QObject *>(fx.session.get())},
-                   {u"entry"_s, QVariant::fromValue(routeEntry())}}))
-            return false;
-        return QTest::qWaitFor([&] { return controller() && controller()->status() == QuizController::Status::Round; },
-                               5000);
-    }
-
-    /// The entry the shell hands the page: the router's own.
-    RouteEntry routeEntry() const { return fx.session->router()->currentEntry(); }
-
-    QuizController *controller() const { return RoundServices::of(fx.session.get())->controller(roundId); }
-
-    /// The first visible item of that name, in the page or a popup.
-    QQuickItem *item(const QString &name) const { return findShownItem(window->contentItem(), name); }
-
-    bool click(const QString &name) {
-        QQuickItem *target = nullptr;
-        if (!QTest::qWaitFor([&] { return (target = item(name)) && target->isEnabled(); }, 3000)) {
-            std::function<void(QQuickItem *, int)> dump = [&](QQuickItem *at, int depth) {
-                if (depth < 30 && !at->objectName().isEmpty())
-                    qWarning() << QString(depth, u' ') << at->objectName() << at->isVisible() << at->isEnabled() << at->size();
-                for (QQuickItem *child : at->childItems())
-                    dump(child, depth + 1);
-            };
-            if (qEnvironmentVariableIsSet("LUMORA_DUMP"))
-                dump(window->contentItem(), 0);
-            return false;
-        }
-        QmlPage::click(target);
-        return true;
-    }
-
-    void shoot(const QString &name) {
-        const QString dir = qEnvironmentVariable("LUMORA_SCREENSHOT_DIR");
-        if (dir.isEmpty())
-            return;
-        QDir().mkpath(dir);
-        QTest::qWait(50);
-        grab(dir + u'/' + name + u".png"_s);
-    }
-};
-
-QuizConfig explicitRound(QuizMode mode, const QStringList &ids, std::optional<int> timeLimit = std::nullopt) {
-    return QuizConfig({.mode = mode, .questionCount = int(ids.size()), .timeLimitSeconds = timeLimit, .questionIds = ids});
-}
-
-const QStringList kChoiceIds{u"ZPR-001"_s, u"ZPR-003"_s, u"ZPR-007"_s};
-
-} // namespace
 
 TEST(QuizScreen, TrainingRoundOfThreeIsPlayedByClicksAndKeysToItsResult) {
     ScreenFixture s;

@@ -35,6 +35,19 @@ struct RoundFixture : BootFixture {
 
     RoundFixture() {
         EXPECT_TRUE(runToEnd([&] { boot->start(); }));
+        startSession();
+    }
+
+    ~RoundFixture() { session.reset(); }
+
+    /// The app as after a restart: a new session over the same database, so
+    /// rounds come back only from what was stored.
+    void restartSession() {
+        session.reset();
+        startSession();
+    }
+
+    void startSession() {
         session = std::make_unique<AppSession>(boot->database(), boot->data(),
                                                AppSession::Services{sound, reminder, sync, lifecycle, clock});
         session->start();
@@ -43,12 +56,18 @@ struct RoundFixture : BootFixture {
         RoundServices::of(session.get())->setEffects(&effects);
     }
 
-    ~RoundFixture() { session.reset(); }
-
     void chooseSubject(const QString &areaId) { session->settings()->setActiveExam(areaId).waitForFinished(); }
 
     std::optional<StoredSession> stored(const QString &id) {
         return query([&](db::Db &db) { return SessionRepository(db, clock).load(id); });
+    }
+
+    std::map<QString, QuestionResponse> storedDrafts(const QString &id) {
+        return query([&](db::Db &db) { return SessionRepository(db, clock).drafts(id); });
+    }
+
+    std::vector<db::AttemptRow> storedAttempts(const QString &id) {
+        return query([&](db::Db &db) { return SessionRepository(db, clock).attempts(id); });
     }
 };
 

@@ -120,11 +120,14 @@ FocusScope {
             }
             Label {
                 // Centred on the bar while it fits beside the buttons; narrow windows give it what is left.
+                // The width never reads x, which follows the width while centred: when the bar's
+                // actions grew past the fit, each fed the other.
                 readonly property real side: Math.max(closeButton.width + 8, actions.width + 8)
+                readonly property real start: closeButton.x + closeButton.width + 8
                 readonly property bool centred: implicitWidth <= parent.width - 2 * side
-                x: centred ? (parent.width - width) / 2 : closeButton.x + closeButton.width + 8
+                x: centred ? (parent.width - width) / 2 : start
                 anchors.verticalCenter: parent.verticalCenter
-                width: centred ? implicitWidth : Math.max(0, actions.x - x - 8)
+                width: centred ? implicitWidth : Math.max(0, actions.x - start - 8)
                 text: vm.titleText
                 style: Theme.text.labelLarge
                 font.letterSpacing: vm.titleSpacing
