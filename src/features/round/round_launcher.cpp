@@ -1,6 +1,7 @@
 #include "round_launcher.h"
 
 #include "app/session/app_session.h"
+#include "features/quiz/application/failure_message.h"
 #include "features/quiz/application/round_texts.h"
 #include "features/quiz/application/session_service.h"
 #include "features/quiz/domain/quiz_format_error.h"
@@ -16,20 +17,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int kNothingPickedMs = 4000;
-
-QString messageOf(const std::exception_ptr &error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const db::DbError &e) {
-        return e.message();
-    } catch (const QuizFormatError &e) {
-        return e.message();
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return u"Unbekannter Fehler"_s;
-    }
-}
 
 } // namespace
 
@@ -92,7 +79,7 @@ QCoro::Task<std::optional<QString>> RoundLauncher::startAsync(QString configJson
     try {
         result = co_await future;
     } catch (...) {
-        error = messageOf(std::current_exception());
+        error = failureMessage(std::current_exception());
     }
     if (!self)
         co_return std::nullopt;

@@ -1,10 +1,11 @@
 #include "features/quiz/application/quiz_controller.h"
 
 #include "features/economy/data/ledger_repository.h"
+#include "features/quiz/application/failure_message.h"
 #include "features/quiz/application/round_texts.h"
 #include "features/quiz/data/session_repository.h"
-#include "features/quiz/domain/grader.h"
 #include "features/quiz/domain/quiz_format_error.h"
+#include "features/quiz/domain/grader.h"
 
 #include <QDebug>
 
@@ -26,20 +27,6 @@ constexpr int kDuelAdvanceMs = 900;
 constexpr qint64 kFirstHandInRetryMs = 2000;
 constexpr qint64 kLongestHandInRetryMs = 60000;
 
-QString messageOf(const std::exception_ptr &error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const db::DbError &e) {
-        return e.message();
-    } catch (const QuizFormatError &e) {
-        return e.message();
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return u"Unbekannter Fehler"_s;
-    }
-}
-
 /// What a database job gave: its result (monostate for a job without one),
 /// or none and the message of what it threw.
 template <typename R>
@@ -59,7 +46,7 @@ QCoro::Task<JobOutcome<R>> settle(QFuture<R> future) {
             outcome.value = co_await future;
         }
     } catch (...) {
-        outcome.error = messageOf(std::current_exception());
+        outcome.error = failureMessage(std::current_exception());
     }
     co_return outcome;
 }
