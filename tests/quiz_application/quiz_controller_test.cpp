@@ -380,6 +380,21 @@ TEST_F(QuizControllerTest, DuelPausesItsClockWhileTheAppIsAway) {
     EXPECT_EQ(closed.count(), 1);
 }
 
+TEST_F(QuizControllerTest, ADuelLeftForLaterDuringItsAdvanceStaysOnItsQuestion) {
+    QuizController &c = open(start(QuizMode::duel, {u"c1"_s, u"c2"_s}, 90));
+    await(c.toggleChoiceAsync(u"a"_s));
+    ASSERT_TRUE(await(c.submitAsync()));
+    ASSERT_EQ(c.phase(), Phase::Feedback);
+
+    await(c.exitAsync(QuizController::ExitChoice::Later));
+    QTest::qWait(1'200); // longer than the duel's pause before it moves on
+
+    EXPECT_EQ(c.index(), 0);
+    EXPECT_EQ(c.phase(), Phase::Feedback);
+    EXPECT_EQ(query([this, id = c.sessionId()](Db &db) { return SessionRepository(db, clock).load(id)->currentIndex; }),
+              0);
+}
+
 TEST_F(QuizControllerTest, EndingARoundWithoutAnswersDiscardsIt) {
     QuizController &c = open(start(QuizMode::training, {u"c1"_s}));
     QSignalSpy closed(&c, &QuizController::closed);

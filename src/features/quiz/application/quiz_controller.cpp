@@ -455,6 +455,9 @@ QCoro::Task<> QuizController::setTimerRunning(bool running) {
 QCoro::Task<> QuizController::exitAsync(ExitChoice choice) {
     if (!_state || !_state->isActive())
         co_return;
+    // A duel left during its short pause after a verdict must not move on
+    // behind the user's back.
+    _advanceTimer.stop();
     QPointer<QuizController> self(this);
     if (choice == ExitChoice::End) {
         if (_state->answeredCount() > 0)
