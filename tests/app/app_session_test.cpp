@@ -1,30 +1,10 @@
 #include "app/session/app_session.h"
 
-#include "boot_fixture.h"
+#include "session_fixture.h"
 
 using namespace lumora;
 using namespace lumora::test;
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-struct SessionFixture : BootFixture {
-    SilentSound sound;
-    NoReminder reminder;
-    UnconfiguredSync sync;
-    Lifecycle lifecycle;
-    std::unique_ptr<AppSession> session;
-
-    SessionFixture() {
-        EXPECT_TRUE(runToEnd([&] { boot->start(); }));
-        session = std::make_unique<AppSession>(boot->database(), boot->data(),
-                                               AppSession::Services{sound, reminder, sync, lifecycle, clock});
-        session->start();
-        QCoreApplication::processEvents();
-    }
-};
-
-} // namespace
 
 TEST(AppSession, SoundFollowsTheSettingsAndMusicOnlyItsOwnFields) {
     SessionFixture fx;

@@ -1,6 +1,6 @@
 #include "features/exams/ui/subject_choice_model.h"
 
-#include "../home/session_fixture.h"
+#include "../app/session_fixture.h"
 
 #include <QSignalSpy>
 

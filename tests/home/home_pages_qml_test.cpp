@@ -1,6 +1,6 @@
 #include "features/avatar/render/avatar_image_cache.h"
 
-#include "session_fixture.h"
+#include "../app/session_fixture.h"
 #include "support/qml_page_harness.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "features/home/ui/play_view_model.h"
 #include "features/quiz/domain/quiz_config.h"
 
-#include "session_fixture.h"
+#include "../app/session_fixture.h"
 
 #include <QSignalSpy>
 

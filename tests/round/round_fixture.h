@@ -4,9 +4,7 @@
 #include "features/quiz/data/session_repository.h"
 #include "round_services.h"
 
-#include "app/boot_fixture.h"
-
-#include <QCoreApplication>
+#include "app/session_fixture.h"
 
 #include <memory>
 
@@ -24,34 +22,21 @@ public:
 };
 
 /// A booted app with a running session and reproducible round picks.
-struct RoundFixture : BootFixture {
-    SilentSound sound;
-    NoReminder reminder;
-    UnconfiguredSync sync;
-    Lifecycle lifecycle;
+struct RoundFixture : SessionFixture {
     SeededRandomSource random{7};
     RecordingEffects effects;
-    std::unique_ptr<AppSession> session;
 
-    RoundFixture() {
-        EXPECT_TRUE(runToEnd([&] { boot->start(); }));
-        startSession();
-    }
-
+    RoundFixture() { prepareRounds(); }
+    // The session's rounds hold the sources and effects above.
     ~RoundFixture() { session.reset(); }
 
-    /// The app as after a restart: a new session over the same database, so
-    /// rounds come back only from what was stored.
+    /// As SessionFixture's, with the round sources set again on the new session.
     void restartSession() {
-        session.reset();
-        startSession();
+        SessionFixture::restartSession();
+        prepareRounds();
     }
 
-    void startSession() {
-        session = std::make_unique<AppSession>(boot->database(), boot->data(),
-                                               AppSession::Services{sound, reminder, sync, lifecycle, clock});
-        session->start();
-        QCoreApplication::processEvents();
+    void prepareRounds() {
         RoundServices::of(session.get())->setSources(&uuids, &random);
         RoundServices::of(session.get())->setEffects(&effects);
     }

@@ -2,7 +2,7 @@
 
 #include "app/session/app_session.h"
 
-#include "../app/boot_fixture.h"
+#include "boot_fixture.h"
 
 #include <QTest>
 
@@ -20,10 +20,17 @@ struct SessionFixture : BootFixture {
 
     SessionFixture() {
         EXPECT_TRUE(runToEnd([&] { boot->start(); }));
-        session = std::make_unique<AppSession>(boot->database(), boot->data(),
-                                               AppSession::Services{sound, reminder, sync, lifecycle, clock});
-        session->start();
-        QTest::qWait(50);
+        startSession();
+    }
+
+    // The session goes before the database and services it runs on.
+    ~SessionFixture() { session.reset(); }
+
+    /// The app as after a restart: a new session over the same database, so
+    /// whatever it shows comes back only from what was stored.
+    void restartSession() {
+        session.reset();
+        startSession();
     }
 
     QString firstArea() const { return boot->data().catalog->areas().first().id; }
@@ -31,6 +38,15 @@ struct SessionFixture : BootFixture {
     /// The chosen subject as the settings row stores it.
     QString storedActiveExam() {
         return query([](db::Db &db) { return SettingsController::load(db).activeExam().value_or(QString()); });
+    }
+
+private:
+    void startSession() {
+        session = std::make_unique<AppSession>(boot->database(), boot->data(),
+                                               AppSession::Services{sound, reminder, sync, lifecycle, clock});
+        session->start();
+        // Lets the live values deliver their first results.
+        QTest::qWait(50);
     }
 };
 
