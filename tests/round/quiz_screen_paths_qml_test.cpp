@@ -99,6 +99,14 @@ QVariantMap shownFeedback(ScreenFixture &s) {
 
 bool dialogShows(ScreenFixture &s, const QString &text) { return s.texts().contains(text); }
 
+/// The result of the fixture's round when it is stored as finished.
+std::optional<SessionSummary> storedResult(ScreenFixture &s) {
+    const auto stored = s.fx.stored(s.roundId);
+    if (!stored || stored->status != SessionStatus::finished || !stored->resultJson)
+        return std::nullopt;
+    return SessionSummary::decode(*stored->resultJson);
+}
+
 } // namespace
 
 TEST(QuizScreenPaths, TrainingRoundOfEveryQuestionTypeIsAnsweredThroughItsOwnControl) {
@@ -178,10 +186,9 @@ TEST(QuizScreenPaths, TrainingRoundOfEveryQuestionTypeIsAnsweredThroughItsOwnCon
     EXPECT_EQ(played.size(), 7);
 
     ASSERT_TRUE(s.waitForLocation(s.resultPath())) << s.location().toStdString();
-    const auto stored = s.fx.stored(s.roundId);
-    ASSERT_TRUE(stored && stored->resultJson);
-    EXPECT_EQ(stored->status, SessionStatus::finished);
-    const SessionSummary summary = SessionSummary::decode(*stored->resultJson);
+    const std::optional<SessionSummary> finished = storedResult(s);
+    ASSERT_TRUE(finished) << "the round is stored as finished with its result";
+    const SessionSummary &summary = *finished;
     EXPECT_EQ(summary.total, 7);
     EXPECT_EQ(summary.correct, 7);
     for (const db::AttemptRow &attempt : s.fx.storedAttempts(s.roundId)) {
@@ -205,10 +212,9 @@ TEST(QuizScreenPaths, ExamIsHandedInByItselfAtTheDeadlineAndClosesAnOpenExitDial
     s.fx.clock.advanceMs(600 * 1000 + 1);
     ASSERT_TRUE(s.waitOpened(u"exitDialog"_s, false)) << "the dialog gives way to the hand-in";
     ASSERT_TRUE(s.waitForLocation(s.resultPath())) << s.location().toStdString();
-    const auto stored = s.fx.stored(s.roundId);
-    ASSERT_TRUE(stored && stored->resultJson);
-    EXPECT_EQ(stored->status, SessionStatus::finished);
-    const SessionSummary summary = SessionSummary::decode(*stored->resultJson);
+    const std::optional<SessionSummary> finished = storedResult(s);
+    ASSERT_TRUE(finished) << "the round is stored as finished with its result";
+    const SessionSummary &summary = *finished;
     EXPECT_TRUE(summary.timedOut);
     EXPECT_EQ(summary.total, 3);
     EXPECT_EQ(summary.correct, 1);
@@ -255,10 +261,9 @@ TEST(QuizScreenPaths, ExamHandInAsksWithTheOpenCountAndHandsInOnConfirm) {
     ASSERT_TRUE(s.click(u"confirmYes"_s));
 
     ASSERT_TRUE(s.waitForLocation(s.resultPath())) << s.location().toStdString();
-    const auto stored = s.fx.stored(s.roundId);
-    ASSERT_TRUE(stored && stored->resultJson);
-    EXPECT_EQ(stored->status, SessionStatus::finished);
-    const SessionSummary summary = SessionSummary::decode(*stored->resultJson);
+    const std::optional<SessionSummary> finished = storedResult(s);
+    ASSERT_TRUE(finished) << "the round is stored as finished with its result";
+    const SessionSummary &summary = *finished;
     EXPECT_FALSE(summary.timedOut);
     EXPECT_EQ(summary.correct, 2);
     EXPECT_EQ(summary.skipped, 1);
@@ -288,10 +293,9 @@ TEST(QuizScreenPaths, DuelIsPlayedToItsResult) {
     }
 
     ASSERT_TRUE(s.waitForLocation(s.resultPath())) << s.location().toStdString();
-    const auto stored = s.fx.stored(s.roundId);
-    ASSERT_TRUE(stored && stored->resultJson);
-    EXPECT_EQ(stored->status, SessionStatus::finished);
-    const SessionSummary summary = SessionSummary::decode(*stored->resultJson);
+    const std::optional<SessionSummary> finished = storedResult(s);
+    ASSERT_TRUE(finished) << "the round is stored as finished with its result";
+    const SessionSummary &summary = *finished;
     EXPECT_EQ(summary.correct, 3);
     EXPECT_FALSE(summary.timedOut);
     EXPECT_TRUE(s.warnings.isEmpty()) << s.warningText();
