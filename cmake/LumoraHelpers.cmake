@@ -24,11 +24,12 @@ function(lumora_add_library name)
   lumora_target_defaults(${name})
 endfunction()
 
-# lumora_add_test(name SOURCES ... [LIBS ...])
+# lumora_add_test(name [GUI] [SERIAL] SOURCES ... [LIBS ...])
 # A GoogleTest binary with the shared test main; every case becomes a CTest test.
 # GUI: runs under a QGuiApplication (QML windows, offscreen).
+# SERIAL: its cases run while no other test runs.
 function(lumora_add_test name)
-  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;SERIAL" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE lumora_test_support_gui ${ARG_LIBS} GTest::gmock)
@@ -36,12 +37,16 @@ function(lumora_add_test name)
     target_link_libraries(${name} PRIVATE lumora_test_support ${ARG_LIBS} GTest::gmock)
   endif()
   lumora_target_defaults(${name})
+  set(serial)
+  if(ARG_SERIAL)
+    set(serial RUN_SERIAL TRUE)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     # Parameter values are printed as raw bytes where they have no printer;
     # the case index or its generated name keeps test names readable and stable.
     NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LUMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LUMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${serial}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
