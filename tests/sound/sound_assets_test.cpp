@@ -7,6 +7,8 @@
 #include <QAudioDevice>
 #include <QFile>
 #include <QMediaDevices>
+#include <QSoundEffect>
+#include <QTest>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -107,6 +109,22 @@ TEST(SoundAssetsTest, EveryEffectLoadsIntoQtsSampleCache) {
         QFuture<void> loaded = backend.preload(sfxAsset(sfx));
         ASSERT_TRUE(test::waitFor(loaded));
         EXPECT_NO_THROW(loaded.waitForFinished());
+    }
+}
+
+// An effect loaded again after a stuck load carries a query in its URL; the
+// loader must still find the file, in the tree and in the resources.
+TEST(SoundAssetsTest, AnEffectsReloadUrlStillLoads) {
+    ASSERT_TRUE(QFile::exists(u":/assets/sounds/coin.wav"_s)) << "the test has the sounds compiled in";
+    for (const QString &root : {test::sourceDir(), u":/"_s}) {
+        SCOPED_TRACE(root.toStdString());
+        QUrl url = QtAudioBackend(root).assetUrl(sfxAsset(Sfx::Coin));
+        url.setQuery(u"load=1"_s);
+        QSoundEffect effect;
+        effect.setSource(url);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return effect.status() != QSoundEffect::Loading && effect.status() != QSoundEffect::Null; }, 5000));
+        EXPECT_EQ(effect.status(), QSoundEffect::Ready) << url.toString().toStdString();
     }
 }
 

@@ -8,6 +8,9 @@
 #include <QSoundEffect>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace lumora {
@@ -15,7 +18,10 @@ namespace lumora {
 namespace {
 
 // A source that never reports ready or failed must not hold up the start.
-constexpr int kLoadTimeoutMs = 5000;
+// Per attempt; a sound that loads at all is ready in milliseconds.
+constexpr int kLoadTimeoutMs = 2000;
+constexpr int kLoadAttempts = 3;
+constexpr int kMusicLoadTimeoutMs = 5000;
 
 template <typename T>
 QFuture<T> failed(const QString &message) {
@@ -134,9 +140,11 @@ QtAudioBackend::~QtAudioBackend() = default;
 QUrl QtAudioBackend::assetUrl(const QString &asset) const {
     const QString root = _root.endsWith(u'/') ? _root : _root + u'/';
     const QString path = root + u"assets/"_s + asset;
-    if (path.startsWith(u":/"_s))
-        return QUrl(u"qrc"_s + path);
-    return QUrl::fromLocalFile(path);
+    QUrl url = path.startsWith(u":/"_s) ? QUrl(u"qrc"_s + path) : QUrl::fromLocalFile(path);
+    // After a stuck load the effect lives under a URL of its own.
+    if (const int round = _loadRounds.value(asset); round > 0)
+        url.setQuery(u"load="_s + QString::number(round));
+    return url;
 }
 
 QFuture<void> QtAudioBackend::setAudioContext() {
@@ -149,22 +157,39 @@ QFuture<void> QtAudioBackend::setAudioContext() {
 }
 
 QFuture<void> QtAudioBackend::preload(const QString &asset) {
-    const QUrl url = assetUrl(asset);
-    auto effect = std::make_shared<QSoundEffect>();
-    _cache.insert(asset, effect);
     OneShot<int> loaded;
-    auto check = [effect = effect.get(), loaded, url] {
-        if (effect->status() == QSoundEffect::Ready)
-            loaded.succeed(0);
-        else if (effect->status() == QSoundEffect::Error)
-            loaded.fail(u"Datei nicht lesbar: "_s + url.toString());
+    // Qt's sample cache can, on a busy machine, leave a sample loading for
+    // good, and every effect of that URL then waits on it. A load that is not
+    // done in time therefore starts again under a URL of its own, which the
+    // players take from then on.
+    auto attempt = std::make_shared<std::function<void(int)>>();
+    *attempt = [this, asset, loaded, self = std::weak_ptr(attempt)](int number) {
+        const QUrl url = assetUrl(asset);
+        auto effect = std::make_shared<QSoundEffect>();
+        if (std::shared_ptr<QSoundEffect> stuck = _cache.take(asset))
+            QTimer::singleShot(0, [stuck] {}); // goes once its own time-out has returned
+        _cache.insert(asset, effect);
+        auto check = [effect = effect.get(), loaded, url] {
+            if (effect->status() == QSoundEffect::Ready)
+                loaded.succeed(0);
+            else if (effect->status() == QSoundEffect::Error)
+                loaded.fail(u"Datei nicht lesbar: "_s + url.toString());
+        };
+        QObject::connect(effect.get(), &QSoundEffect::statusChanged, effect.get(), check);
+        QTimer::singleShot(kLoadTimeoutMs, effect.get(), [this, asset, url, number, loaded, again = self.lock()] {
+            if (!loaded.pending())
+                return;
+            if (number == kLoadAttempts) {
+                loaded.fail(u"Zeitüberschreitung beim Laden von "_s + url.adjusted(QUrl::RemoveQuery).toString());
+                return;
+            }
+            _loadRounds.insert(asset, number);
+            (*again)(number + 1);
+        });
+        effect->setSource(url);
+        check();
     };
-    QObject::connect(effect.get(), &QSoundEffect::statusChanged, effect.get(), check);
-    QTimer::singleShot(kLoadTimeoutMs, effect.get(), [loaded, url] {
-        loaded.fail(u"Zeitüberschreitung beim Laden von "_s + url.toString());
-    });
-    effect->setSource(url);
-    check();
+    (*attempt)(1);
     return loaded.future().then([](int) {});
 }
 
@@ -217,7 +242,7 @@ QFuture<std::shared_ptr<MusicPlayer>> QtAudioBackend::createMusicPlayer(const QS
     QObject::connect(raw, &QMediaPlayer::errorOccurred, raw, [raw, fail](QMediaPlayer::Error, const QString &message) {
         fail(message.isEmpty() ? raw->errorString() : message);
     });
-    QTimer::singleShot(kLoadTimeoutMs, raw, [fail, url] { fail(u"Zeitüberschreitung beim Laden von "_s + url.toString()); });
+    QTimer::singleShot(kMusicLoadTimeoutMs, raw, [fail, url] { fail(u"Zeitüberschreitung beim Laden von "_s + url.toString()); });
     raw->setSource(url);
     settle();
     return ready.future();

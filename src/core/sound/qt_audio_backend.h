@@ -35,6 +35,8 @@ public:
 private:
     QString _root;
     QHash<QString, std::shared_ptr<QSoundEffect>> _cache;
+    /// How often each effect had to be loaded again; its URL says so.
+    QHash<QString, int> _loadRounds;
 };
 
 } // namespace lumora
