@@ -34,31 +34,13 @@ bool dailyRoundDoneToday(const AppSession &session) {
 
 } // namespace
 
-QuizSetupModel::QuizSetupModel(QObject *parent) : QObject(parent), _launcher(new RoundLauncher(this)) {
-    // The start button's state depends on both the count and the launcher.
-    connect(_launcher, &RoundLauncher::busyChanged, this, [this] {
-        emit busyChanged();
-        emit changed();
-    });
-}
+QuizSetupModel::QuizSetupModel(QObject *parent) : SetupModelBase(parent) {}
 
 QuizSetupModel::~QuizSetupModel() = default;
 
-void QuizSetupModel::componentComplete() {
-    _complete = true;
-    initialise();
-}
+void QuizSetupModel::completed() { initialise(); }
 
-QObject *QuizSetupModel::sessionObject() const { return _session.data(); }
-
-void QuizSetupModel::setSessionObject(QObject *object) {
-    auto *session = qobject_cast<AppSession *>(object);
-    if (session == _session)
-        return;
-    if (_session)
-        disconnect(_session, nullptr, this, nullptr);
-    _session = session;
-    _launcher->setSessionObject(session);
+void QuizSetupModel::attachSession() {
     if (_session) {
         const auto again = [this] { recount(); };
         connect(&_session->progressMap(), &db::WatchBase::changed, this, again);
@@ -67,7 +49,6 @@ void QuizSetupModel::setSessionObject(QObject *object) {
         connect(_session, &AppSession::examAreaChanged, this, again);
         connect(_session->nowTicker(), &NowTicker::ticked, this, again);
     }
-    emit sessionChanged();
     if (_complete)
         initialise();
 }
@@ -94,8 +75,6 @@ void QuizSetupModel::setQuestionIds(const QStringList &ids) {
     _questionIds = list;
     emit changed();
 }
-
-bool QuizSetupModel::busy() const { return _launcher->busy(); }
 
 void QuizSetupModel::initialise() {
     if (_config || !_session)

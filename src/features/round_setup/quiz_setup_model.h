@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/quiz/domain/quiz_config.h"
-#include "round_launcher.h"
+#include "setup_model_base.h"
 
 #include <QObject>
 #include <QPointer>
@@ -23,16 +23,12 @@ class AppSession;
 /// starts the round through its `RoundLauncher` and writes nothing itself.
 /// The page sets `session`, `mode` and the route's question list; the
 /// starting configuration is made once when the element is complete.
-class QuizSetupModel : public QObject, public QQmlParserStatus {
+class QuizSetupModel : public SetupModelBase {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(QObject *session READ sessionObject WRITE setSessionObject NOTIFY sessionChanged)
     Q_PROPERTY(QString mode READ modeName WRITE setModeName NOTIFY changed)
     /// The route's question list; an empty list means none.
     Q_PROPERTY(QStringList questionIds READ questionIds WRITE setQuestionIds NOTIFY changed)
-    Q_PROPERTY(lumora::RoundLauncher *launcher READ launcher CONSTANT)
-    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString icon READ icon NOTIFY changed)
     Q_PROPERTY(QString description READ description NOTIFY changed)
@@ -60,17 +56,10 @@ public:
     explicit QuizSetupModel(QObject *parent = nullptr);
     ~QuizSetupModel() override;
 
-    void classBegin() override {}
-    void componentComplete() override;
-
-    QObject *sessionObject() const;
-    void setSessionObject(QObject *session);
     QString modeName() const;
     void setModeName(const QString &name);
     QStringList questionIds() const { return _questionIds.value_or(QStringList{}); }
     void setQuestionIds(const QStringList &ids);
-    RoundLauncher *launcher() const { return _launcher; }
-    bool busy() const;
 
     /// Makes the starting configuration now (done once on completion).
     void initialise();
@@ -113,23 +102,17 @@ public:
     Q_INVOKABLE void openTraining();
     Q_INVOKABLE void back();
 
-signals:
-    void sessionChanged();
-    void changed();
-    void busyChanged();
-
 private:
+    void attachSession() override;
+    void completed() override;
     void setConfig(QuizConfig config);
     void recount();
     QuizMode mode() const { return _mode; }
 
-    QPointer<AppSession> _session;
-    RoundLauncher *_launcher;
     QuizMode _mode = QuizMode::training;
     std::optional<QStringList> _questionIds;
     std::optional<QuizConfig> _config;
     int _available = 0;
-    bool _complete = false;
 };
 
 } // namespace lumora

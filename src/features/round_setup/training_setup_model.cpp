@@ -62,31 +62,13 @@ QStringList namesOf(EnumSet<Difficulty> set) {
 
 } // namespace
 
-TrainingSetupModel::TrainingSetupModel(QObject *parent) : QObject(parent), _launcher(new RoundLauncher(this)) {
-    // The start button's state depends on both the count and the launcher.
-    connect(_launcher, &RoundLauncher::busyChanged, this, [this] {
-        emit busyChanged();
-        emit changed();
-    });
-}
+TrainingSetupModel::TrainingSetupModel(QObject *parent) : SetupModelBase(parent) {}
 
 TrainingSetupModel::~TrainingSetupModel() = default;
 
-void TrainingSetupModel::componentComplete() {
-    _complete = true;
-    rebuild();
-}
+void TrainingSetupModel::completed() { rebuild(); }
 
-QObject *TrainingSetupModel::sessionObject() const { return _session.data(); }
-
-void TrainingSetupModel::setSessionObject(QObject *object) {
-    auto *session = qobject_cast<AppSession *>(object);
-    if (session == _session)
-        return;
-    if (_session)
-        disconnect(_session, nullptr, this, nullptr);
-    _session = session;
-    _launcher->setSessionObject(session);
+void TrainingSetupModel::attachSession() {
     _last.reset();
     _lastFor.clear();
     if (_session) {
@@ -99,11 +81,8 @@ void TrainingSetupModel::setSessionObject(QObject *object) {
             _edited = TrainingSetup::defaultConfig(QSet<QString>(preferred.begin(), preferred.end()));
         }
     }
-    emit sessionChanged();
     rebuild();
 }
-
-bool TrainingSetupModel::busy() const { return _launcher->busy(); }
 
 void TrainingSetupModel::watchLastTraining() {
     const QString area = _session ? _session->examAreaId() : QString();

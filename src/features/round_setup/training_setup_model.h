@@ -3,7 +3,7 @@
 #include "data/db/watch.h"
 #include "features/quiz/domain/quiz_config.h"
 #include "features/training/domain/training_form.h"
-#include "round_launcher.h"
+#include "setup_model_base.h"
 #include "topic_picker_model.h"
 
 #include <QObject>
@@ -25,13 +25,9 @@ class AppSession;
 /// starts, the setting rows, the only-new switch, the size stepper, the
 /// start bar and the two choice sheets all computed from a fresh
 /// `TrainingSetup` on every change. Rounds start through its `RoundLauncher`.
-class TrainingSetupModel : public QObject, public QQmlParserStatus {
+class TrainingSetupModel : public SetupModelBase {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(QObject *session READ sessionObject WRITE setSessionObject NOTIFY sessionChanged)
-    Q_PROPERTY(lumora::RoundLauncher *launcher READ launcher CONSTANT)
-    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     /// Each: index, heading, label, accessible, inverted.
     Q_PROPERTY(QVariantList shortcuts READ shortcuts NOTIFY changed)
     Q_PROPERTY(bool showIntro READ showIntro NOTIFY changed)
@@ -54,13 +50,6 @@ public:
     explicit TrainingSetupModel(QObject *parent = nullptr);
     ~TrainingSetupModel() override;
 
-    void classBegin() override {}
-    void componentComplete() override;
-
-    QObject *sessionObject() const;
-    void setSessionObject(QObject *session);
-    RoundLauncher *launcher() const { return _launcher; }
-    bool busy() const;
 
     /// The configuration the page shows and starts (sanitized).
     const QuizConfig &config() const { return _form->config; }
@@ -107,25 +96,19 @@ public:
     /// Replaces the edited configuration (sanitized on the next build).
     void setConfig(QuizConfig config);
 
-signals:
-    void sessionChanged();
-    void changed();
-    void busyChanged();
-
 private:
+    void attachSession() override;
+    void completed() override;
     void watchLastTraining();
     void rebuild();
     std::optional<QString> subjectLabel() const;
     QList<TrainingShortcut> currentShortcuts() const;
 
-    QPointer<AppSession> _session;
-    RoundLauncher *_launcher;
     std::optional<QuizConfig> _edited;
     std::unique_ptr<TrainingSetup> _setup;
     std::unique_ptr<TrainingForm> _form;
     QString _lastFor;
     std::unique_ptr<db::Watch<std::optional<QuizConfig>>> _last;
-    bool _complete = false;
 };
 
 } // namespace lumora
