@@ -34,6 +34,7 @@ Rectangle {
             Accessible.role: Accessible.StaticText
             Accessible.name: root.bar.announcement || ""
             ScreenText {
+                id: startTitle
                 objectName: "startTitle"
                 text: root.bar.title || ""
                 style: Theme.text.titleLarge
@@ -44,6 +45,11 @@ Rectangle {
                 objectName: "startSubtitle"
                 visible: text.length > 0
                 width: Math.min(implicitWidth, column.width)
+                // Beside the title it stands on the title's line, not at its top.
+                height: y === 0 ? Math.max(implicitHeight, startTitle.height) : implicitHeight
+                verticalAlignment: Text.AlignBottom
+                // The title's larger type reaches further below its baseline.
+                bottomPadding: y === 0 ? Math.round((startTitle.fontInfo.pixelSize - fontInfo.pixelSize) * 0.22) : 0
                 text: root.bar.subtitle || ""
                 style: Theme.text.bodySmall
                 color: Theme.colors.onSurfaceVariant
