@@ -10,15 +10,16 @@
 
 namespace lumora::test {
 
-/// Runs the event loop until `future` is finished (at most five seconds)
-/// and the continuations it posted have run.
+/// Runs the event loop until `future` is finished and the continuations it
+/// posted have run. The limit only ends a hung test; a loaded machine stays
+/// far below it.
 template <typename T>
 bool waitFor(const QFuture<T> &future) {
     if (!future.isFinished()) {
         QEventLoop loop;
         QFutureWatcher<T> watcher;
         QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
         watcher.setFuture(future);
         if (!future.isFinished())
             loop.exec();

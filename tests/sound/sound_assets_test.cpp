@@ -1,154 +1,184 @@
 #include "core/sound/qt_audio_backend.h"
 #include "core/sound/sfx.h"
+#include "core/sound/sink_sound_player.h"
 #include "core/sound/sound_service.h"
+#include "core/sound/wav_reader.h"
 #include "fake_audio.h"
 #include "support/temp_dir.h"
 
 #include <QAudioDevice>
+#include <QDir>
 #include <QFile>
 #include <QMediaDevices>
-#include <QSoundEffect>
 #include <QTest>
 #include <QtEndian>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
+#include <string>
 
 using namespace Qt::Literals::StringLiterals;
+using ::testing::HasSubstr;
 
 namespace lumora {
 namespace {
 
-struct WavInfo {
-    int channels = 0;
-    int sampleRate = 0;
-    int bitsPerSample = 0;
-    QByteArray pcm;
-};
+QString treePath(const QString &asset) { return test::sourceDir() + u"/assets/"_s + asset; }
 
-// Reads the chunks of a RIFF/WAVE file; none when it is not an uncompressed one.
-std::optional<WavInfo> readWav(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
-        return std::nullopt;
-    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
-    WavInfo info;
-    bool format = false;
-    for (qsizetype at = 12; at + 8 <= bytes.size();) {
-        const QByteArray id = bytes.mid(at, 4);
-        const qsizetype size = qFromLittleEndian<quint32>(data + at + 4);
-        if (at + 8 + size > bytes.size())
-            return std::nullopt;
-        if (id == "fmt " && size >= 16) {
-            if (qFromLittleEndian<quint16>(data + at + 8) != 1)
-                return std::nullopt; // not PCM
-            info.channels = qFromLittleEndian<quint16>(data + at + 10);
-            info.sampleRate = static_cast<int>(qFromLittleEndian<quint32>(data + at + 12));
-            info.bitsPerSample = qFromLittleEndian<quint16>(data + at + 22);
-            format = true;
-        } else if (id == "data") {
-            info.pcm = bytes.mid(at + 8, size);
-        }
-        at += 8 + size + (size % 2);
+QStringList shippedSounds() {
+    QStringList assets;
+    for (Sfx sfx : kAllSfx)
+        assets << sfxAsset(sfx);
+    return assets << musicAsset();
+}
+
+double seconds(const PcmSound &sound) { return double(sound.frameCount()) / sound.sampleRate; }
+
+qint16 sampleAt(const PcmSound &sound, qsizetype index) {
+    return qFromLittleEndian<qint16>(reinterpret_cast<const uchar *>(sound.samples.constData()) + 2 * index);
+}
+
+/// The text of a future's failure, or nothing when it succeeded.
+template <typename T>
+std::optional<std::string> failureOf(QFuture<T> future) {
+    try {
+        future.waitForFinished();
+    } catch (const AudioError &error) {
+        return std::string(error.what());
     }
-    if (!format || info.pcm.isEmpty())
-        return std::nullopt;
-    return info;
+    return std::nullopt;
 }
 
-QString assetPath(const QString &asset) { return test::sourceDir() + u"/assets/"_s + asset; }
+bool hasAudioOutput() { return !QMediaDevices::defaultAudioOutput().isNull(); }
 
-double seconds(const WavInfo &wav) {
-    return double(wav.pcm.size()) / (wav.channels * wav.bitsPerSample / 8) / wav.sampleRate;
+TEST(SoundAssetsTest, EveryShippedSoundDecodesTheSameFromTheTreeAndTheResources) {
+    ASSERT_TRUE(QFile::exists(u":/assets/sounds/coin.wav"_s)) << "the test has the sounds compiled in";
+    for (const QString &asset : shippedSounds()) {
+        SCOPED_TRACE(asset.toStdString());
+        PcmSound fromTree;
+        PcmSound fromResources;
+        ASSERT_NO_THROW(fromTree = loadWav(treePath(asset)));
+        ASSERT_NO_THROW(fromResources = loadWav(u":/assets/"_s + asset));
+        EXPECT_EQ(fromTree.sampleRate, fromResources.sampleRate);
+        EXPECT_EQ(fromTree.samples, fromResources.samples);
+    }
 }
 
-qint16 sampleAt(const WavInfo &wav, qsizetype index) {
-    return qFromLittleEndian<qint16>(reinterpret_cast<const uchar *>(wav.pcm.constData()) + 2 * index);
-}
-
-TEST(SoundAssetsTest, EveryEffectIsAShortMonoSixteenBitWav) {
+// One rate for all effects keeps a pool player on the output it opened
+// when it goes from one effect to the next.
+TEST(SoundAssetsTest, EveryEffectIsShortAndSharesOneSampleRate) {
     for (Sfx sfx : kAllSfx) {
         SCOPED_TRACE(sfxAsset(sfx).toStdString());
-        const std::optional<WavInfo> wav = readWav(assetPath(sfxAsset(sfx)));
-        ASSERT_TRUE(wav.has_value());
-        EXPECT_EQ(wav->channels, 1);
-        EXPECT_EQ(wav->bitsPerSample, 16);
-        EXPECT_TRUE(wav->sampleRate == 22050 || wav->sampleRate == 44100);
-        EXPECT_GT(seconds(*wav), 0.03);
-        EXPECT_LT(seconds(*wav), 2.0);
+        const PcmSound sound = loadWav(treePath(sfxAsset(sfx)));
+        EXPECT_EQ(sound.sampleRate, 44100);
+        EXPECT_GT(seconds(sound), 0.03);
+        EXPECT_LT(seconds(sound), 2.0);
     }
 }
 
 TEST(SoundAssetsTest, MusicLoopJoinsItsStartWithoutAStep) {
-    const std::optional<WavInfo> wav = readWav(assetPath(musicAsset()));
-    ASSERT_TRUE(wav.has_value());
-    EXPECT_EQ(wav->channels, 1);
-    EXPECT_EQ(wav->bitsPerSample, 16);
-    EXPECT_GE(seconds(*wav), 20.0);
-    EXPECT_LE(seconds(*wav), 40.0);
-    EXPECT_LT(wav->pcm.size(), 3 * 1024 * 1024);
+    const PcmSound music = loadWav(treePath(musicAsset()));
+    EXPECT_GE(seconds(music), 20.0);
+    EXPECT_LE(seconds(music), 40.0);
+    EXPECT_LT(music.samples.size(), 3 * 1024 * 1024);
 
     // The jump from the last sample back to the first is no larger than the
     // largest step inside the file: a seam would click on every repeat.
-    const qsizetype n = wav->pcm.size() / 2;
+    const qsizetype n = music.frameCount();
     int largestStep = 0;
     for (qsizetype i = 1; i < n; ++i)
-        largestStep = std::max(largestStep, std::abs(sampleAt(*wav, i) - sampleAt(*wav, i - 1)));
-    EXPECT_LE(std::abs(sampleAt(*wav, 0) - sampleAt(*wav, n - 1)), largestStep);
+        largestStep = std::max(largestStep, std::abs(sampleAt(music, i) - sampleAt(music, i - 1)));
+    EXPECT_LE(std::abs(sampleAt(music, 0) - sampleAt(music, n - 1)), largestStep);
 }
 
-TEST(SoundAssetsTest, EveryEffectLoadsIntoQtsSampleCache) {
-    QtAudioBackend backend(test::sourceDir());
-    for (Sfx sfx : kAllSfx) {
-        SCOPED_TRACE(sfxAsset(sfx).toStdString());
-        QFuture<void> loaded = backend.preload(sfxAsset(sfx));
-        ASSERT_TRUE(test::waitFor(loaded));
-        EXPECT_NO_THROW(loaded.waitForFinished());
+TEST(SoundAssetsTest, PreloadFailsWithTheFileAndTheReason) {
+    test::TempDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath(u"assets/sounds"_s));
+    QFile broken(root.path() + u"/assets/sounds/wrong.wav"_s);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("RIFF\x04\0\0\0WAVX", 12);
+    broken.close();
+
+    QtAudioBackend backend(root.path());
+    const QString prefix = backend.assetPath(u"sounds/"_s);
+    const struct {
+        QString asset;
+        std::string says;
+    } cases[] = {
+        {u"sounds/coin.wav"_s, QString(prefix + u"coin.wav nicht lesbar"_s).toStdString()},
+        {u"sounds/wrong.wav"_s, QString(prefix + u"wrong.wav: keine RIFF/WAVE-Datei"_s).toStdString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.asset.toStdString());
+        const std::optional<std::string> failure = failureOf(backend.preload(c.asset));
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_THAT(*failure, HasSubstr(c.says));
     }
 }
 
-// An effect loaded again after a stuck load carries a query in its URL; the
-// loader must still find the file, in the tree and in the resources.
-TEST(SoundAssetsTest, AnEffectsReloadUrlStillLoads) {
-    ASSERT_TRUE(QFile::exists(u":/assets/sounds/coin.wav"_s)) << "the test has the sounds compiled in";
-    for (const QString &root : {test::sourceDir(), u":/"_s}) {
-        SCOPED_TRACE(root.toStdString());
-        QUrl url = QtAudioBackend(root).assetUrl(sfxAsset(Sfx::Coin));
-        url.setQuery(u"load=1"_s);
-        QSoundEffect effect;
-        effect.setSource(url);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return effect.status() != QSoundEffect::Loading && effect.status() != QSoundEffect::Null; }, 5000));
-        EXPECT_EQ(effect.status(), QSoundEffect::Ready) << url.toString().toStdString();
+TEST(SoundAssetsTest, APlayerRefusesWhatItCannotPlay) {
+    auto bank = std::make_shared<SoundBank>();
+    bank->insert(u"sounds/coin.wav"_s, loadWav(treePath(u"sounds/coin.wav"_s)));
+    SinkSoundPlayer player(u"sfx-0"_s, bank);
+
+    EXPECT_EQ(failureOf(player.play(u"sounds/stamp.wav"_s, 0.8)), "sounds/stamp.wav ist nicht geladen");
+    if (!hasAudioOutput()) {
+        EXPECT_EQ(failureOf(player.play(u"sounds/coin.wav"_s, 0.8)), "kein Audioausgabegerät gefunden");
     }
+    player.release();
+    EXPECT_EQ(failureOf(player.play(u"sounds/coin.wav"_s, 0.8)), "Player sfx-0 ist freigegeben");
 }
 
-TEST(SoundAssetsTest, MissingAssetFailsToLoad) {
-    test::TempDir empty;
-    QtAudioBackend backend(empty.path());
-    QFuture<void> loaded = backend.preload(sfxAsset(Sfx::Coin));
-    ASSERT_TRUE(test::waitFor(loaded));
-    EXPECT_THROW(loaded.waitForFinished(), AudioError);
-}
-
-TEST(SoundAssetsTest, WithoutAnOutputDeviceTheServiceLogsAndCarriesOn) {
-    if (!QMediaDevices::defaultAudioOutput().isNull())
+TEST(SoundAssetsTest, WithoutAnOutputDeviceTheServiceLogsOnceAndCarriesOn) {
+    if (hasAudioOutput())
         GTEST_SKIP() << "this machine has an audio output";
     test::LogCapture capture("lumora.sound");
     SoundService service(std::make_unique<QtAudioBackend>(test::sourceDir()),
                          std::make_unique<SteadyMonotonicTime>());
     ASSERT_TRUE(test::waitFor(service.init()));
-    EXPECT_EQ(service.poolSize(), 3);
+    EXPECT_EQ(service.poolSize(), 0);
+    EXPECT_EQ(capture.lines(), QStringList{u"Soundeffekte nicht verfügbar: kein Audioausgabegerät gefunden"_s});
+
     EXPECT_TRUE(test::waitFor(service.play(Sfx::Correct)));
     EXPECT_TRUE(test::waitFor(service.setMusic(true, 0.35)));
     EXPECT_FALSE(service.hasMusicPlayer());
-    EXPECT_EQ(capture.lines(), (QStringList{u"Audiokontext nicht gesetzt: kein Audioausgabegerät gefunden"_s,
+    EXPECT_EQ(capture.lines(), (QStringList{u"Soundeffekte nicht verfügbar: kein Audioausgabegerät gefunden"_s,
                                             u"Musik nicht verfügbar: kein Audioausgabegerät gefunden"_s}));
+}
+
+TEST(SoundAssetsTest, WithAnOutputDeviceEveryEffectStartsOnThePool) {
+    if (!hasAudioOutput())
+        GTEST_SKIP() << "this machine has no audio output";
+    test::LogCapture capture("lumora.sound");
+    auto fakeTime = std::make_unique<test::FakeMonotonicTime>();
+    test::FakeMonotonicTime *time = fakeTime.get();
+    SoundService service(std::make_unique<QtAudioBackend>(u":/"_s), std::move(fakeTime));
+    ASSERT_TRUE(test::waitFor(service.init()));
+    EXPECT_EQ(service.poolSize(), 3);
+    for (Sfx sfx : kAllSfx) {
+        time->advanceMs(100);
+        EXPECT_TRUE(test::waitFor(service.play(sfx)));
+    }
+    EXPECT_EQ(capture.lines(), QStringList{});
+    EXPECT_TRUE(test::waitFor(service.dispose()));
+}
+
+TEST(SoundAssetsTest, WithAnOutputDeviceAPlayerRunsAnEffectToItsEndAndAgain) {
+    if (!hasAudioOutput())
+        GTEST_SKIP() << "this machine has no audio output";
+    auto bank = std::make_shared<SoundBank>();
+    bank->insert(u"sounds/select.wav"_s, loadWav(treePath(u"sounds/select.wav"_s)));
+    SinkSoundPlayer player(u"sfx-0"_s, bank);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(failureOf(player.play(u"sounds/select.wav"_s, 0.5)), std::nullopt);
+        EXPECT_TRUE(player.isPlaying());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !player.isPlaying(); }, 30000));
+    }
+    player.stop();
+    EXPECT_FALSE(player.isPlaying());
 }
 
 TEST(SoundAssetsTest, AssetUrlsPointIntoResourcesOrTheTree) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFuture>
+#include <QPromise>
 #include <QString>
 
 #include <memory>
@@ -13,6 +14,16 @@ class AudioError : public std::runtime_error {
 public:
     explicit AudioError(const QString &message) : std::runtime_error(message.toStdString()) {}
 };
+
+/// A finished future that carries an AudioError with `message`.
+template <typename T = void>
+QFuture<T> audioFailure(const QString &message) {
+    QPromise<T> promise;
+    promise.start();
+    promise.setException(std::make_exception_ptr(AudioError(message)));
+    promise.finish();
+    return promise.future();
+}
 
 /// One player of the effect pool. Futures complete when the platform has
 /// done the step and fail with an AudioError when it cannot.
@@ -39,13 +50,13 @@ public:
 };
 
 /// The platform's audio as the sound service needs it: the output route,
-/// the sample cache and the players.
+/// the effects held ready in memory and the players.
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
     /// Picks the output route; on the desktop, the system's default output.
     virtual QFuture<void> setAudioContext() = 0;
-    /// Loads an effect into the cache, so that playing it needs no file load.
+    /// Loads and decodes an effect once, so that playing it needs no file load.
     virtual QFuture<void> preload(const QString &asset) = 0;
     /// An effect player that stops at the end of playback and keeps its source.
     virtual QFuture<std::shared_ptr<SoundPlayer>> createSoundPlayer(const QString &playerId) = 0;

@@ -1,14 +1,14 @@
 #include "core/sound/qt_audio_backend.h"
 
+#include "core/sound/wav_reader.h"
+
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPromise>
-#include <QSoundEffect>
 #include <QTimer>
 
-#include <functional>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -17,20 +17,8 @@ namespace lumora {
 
 namespace {
 
-// A source that never reports ready or failed must not hold up the start.
-// Per attempt; a sound that loads at all is ready in milliseconds.
-constexpr int kLoadTimeoutMs = 2000;
-constexpr int kLoadAttempts = 3;
+// A media source that never reports ready or failed must not hold up the music switch.
 constexpr int kMusicLoadTimeoutMs = 5000;
-
-template <typename T>
-QFuture<T> failed(const QString &message) {
-    QPromise<T> promise;
-    promise.start();
-    promise.setException(std::make_exception_ptr(AudioError(message)));
-    promise.finish();
-    return promise.future();
-}
 
 /// Completes `promise` once: the first of ready, failure or time-out wins.
 template <typename T>
@@ -61,44 +49,6 @@ private:
     }
     std::shared_ptr<QPromise<T>> _promise;
     std::shared_ptr<bool> _settled = std::make_shared<bool>(false);
-};
-
-class QtSoundPlayer final : public SoundPlayer {
-public:
-    QtSoundPlayer(QString id, std::function<QUrl(const QString &)> urlOf)
-        : _id(std::move(id)), _urlOf(std::move(urlOf)), _effect(std::make_unique<QSoundEffect>()) {}
-
-    QString playerId() const override { return _id; }
-
-    QFuture<void> stop() override {
-        if (_effect)
-            _effect->stop();
-        return QtFuture::makeReadyFuture();
-    }
-
-    QFuture<void> play(const QString &asset, double volume) override {
-        if (!_effect)
-            return failed<void>(u"Player "_s + _id + u" ist freigegeben"_s);
-        const QUrl url = _urlOf(asset);
-        if (_effect->source() != url)
-            _effect->setSource(url);
-        if (_effect->status() == QSoundEffect::Error)
-            return failed<void>(u"Datei nicht lesbar: "_s + url.toString());
-        _effect->setVolume(static_cast<float>(volume));
-        // While the cached sample is being attached, QSoundEffect queues the play.
-        _effect->play();
-        return QtFuture::makeReadyFuture();
-    }
-
-    QFuture<void> release() override {
-        _effect.reset();
-        return QtFuture::makeReadyFuture();
-    }
-
-private:
-    QString _id;
-    std::function<QUrl(const QString &)> _urlOf;
-    std::unique_ptr<QSoundEffect> _effect;
 };
 
 class QtMusicPlayer final : public MusicPlayer {
@@ -137,65 +87,36 @@ QtAudioBackend::QtAudioBackend(QString assetRoot) : _root(std::move(assetRoot)) 
 
 QtAudioBackend::~QtAudioBackend() = default;
 
-QUrl QtAudioBackend::assetUrl(const QString &asset) const {
+QString QtAudioBackend::assetPath(const QString &asset) const {
     const QString root = _root.endsWith(u'/') ? _root : _root + u'/';
-    const QString path = root + u"assets/"_s + asset;
-    QUrl url = path.startsWith(u":/"_s) ? QUrl(u"qrc"_s + path) : QUrl::fromLocalFile(path);
-    // After a stuck load the effect lives under a URL of its own.
-    if (const int round = _loadRounds.value(asset); round > 0)
-        url.setQuery(u"load="_s + QString::number(round));
-    return url;
+    return root + u"assets/"_s + asset;
+}
+
+QUrl QtAudioBackend::assetUrl(const QString &asset) const {
+    const QString path = assetPath(asset);
+    return path.startsWith(u":/"_s) ? QUrl(u"qrc"_s + path) : QUrl::fromLocalFile(path);
 }
 
 QFuture<void> QtAudioBackend::setAudioContext() {
-    // The desktop has no audio session to configure: effects mix with other
-    // applications on the system's default output. What can fail is that there
-    // is no output at all.
-    if (QMediaDevices::defaultAudioOutput().isNull())
-        return failed<void>(u"kein Audioausgabegerät gefunden"_s);
+    // The desktop has no audio session to configure: the players mix with
+    // other applications on the system's default output and follow it when
+    // it changes. A missing output shows when the players are made.
     return QtFuture::makeReadyFuture();
 }
 
 QFuture<void> QtAudioBackend::preload(const QString &asset) {
-    OneShot<int> loaded;
-    // Qt's sample cache can, on a busy machine, leave a sample loading for
-    // good, and every effect of that URL then waits on it. A load that is not
-    // done in time therefore starts again under a URL of its own, which the
-    // players take from then on.
-    auto attempt = std::make_shared<std::function<void(int)>>();
-    *attempt = [this, asset, loaded, self = std::weak_ptr(attempt)](int number) {
-        const QUrl url = assetUrl(asset);
-        auto effect = std::make_shared<QSoundEffect>();
-        if (std::shared_ptr<QSoundEffect> stuck = _cache.take(asset))
-            QTimer::singleShot(0, [stuck] {}); // goes once its own time-out has returned
-        _cache.insert(asset, effect);
-        auto check = [effect = effect.get(), loaded, url] {
-            if (effect->status() == QSoundEffect::Ready)
-                loaded.succeed(0);
-            else if (effect->status() == QSoundEffect::Error)
-                loaded.fail(u"Datei nicht lesbar: "_s + url.toString());
-        };
-        QObject::connect(effect.get(), &QSoundEffect::statusChanged, effect.get(), check);
-        QTimer::singleShot(kLoadTimeoutMs, effect.get(), [this, asset, url, number, loaded, again = self.lock()] {
-            if (!loaded.pending())
-                return;
-            if (number == kLoadAttempts) {
-                loaded.fail(u"Zeitüberschreitung beim Laden von "_s + url.adjusted(QUrl::RemoveQuery).toString());
-                return;
-            }
-            _loadRounds.insert(asset, number);
-            (*again)(number + 1);
-        });
-        effect->setSource(url);
-        check();
-    };
-    (*attempt)(1);
-    return loaded.future().then([](int) {});
+    try {
+        _bank->insert(asset, loadWav(assetPath(asset)));
+    } catch (const AudioError &error) {
+        return audioFailure(QString::fromUtf8(error.what()));
+    }
+    return QtFuture::makeReadyFuture();
 }
 
 QFuture<std::shared_ptr<SoundPlayer>> QtAudioBackend::createSoundPlayer(const QString &playerId) {
-    auto player = std::make_shared<QtSoundPlayer>(playerId, [this](const QString &asset) { return assetUrl(asset); });
-    return QtFuture::makeReadyFuture(std::shared_ptr<SoundPlayer>(std::move(player)));
+    if (QMediaDevices::defaultAudioOutput().isNull())
+        return audioFailure<std::shared_ptr<SoundPlayer>>(u"kein Audioausgabegerät gefunden"_s);
+    return QtFuture::makeReadyFuture(std::shared_ptr<SoundPlayer>(std::make_shared<SinkSoundPlayer>(playerId, _bank)));
 }
 
 QFuture<std::shared_ptr<MusicPlayer>> QtAudioBackend::createMusicPlayer(const QString &playerId, const QString &asset,
@@ -203,7 +124,7 @@ QFuture<std::shared_ptr<MusicPlayer>> QtAudioBackend::createMusicPlayer(const QS
     // Some media backends abort while building a player's pipeline when
     // there is no output to attach it to, so there is no player without one.
     if (QMediaDevices::defaultAudioOutput().isNull())
-        return failed<std::shared_ptr<MusicPlayer>>(u"kein Audioausgabegerät gefunden"_s);
+        return audioFailure<std::shared_ptr<MusicPlayer>>(u"kein Audioausgabegerät gefunden"_s);
     auto player = std::make_unique<QMediaPlayer>();
     auto output = std::make_unique<QAudioOutput>();
     output->setVolume(static_cast<float>(volume));

@@ -1,21 +1,19 @@
 #pragma once
 
 #include "core/sound/audio_backend.h"
+#include "core/sound/sink_sound_player.h"
 
-#include <QHash>
 #include <QString>
 #include <QUrl>
 
 #include <memory>
 
-class QSoundEffect;
-
 namespace lumora {
 
-/// Audio through Qt Multimedia: QSoundEffect for the effects (their decoded
-/// samples are shared through Qt's sample cache, which the preloaded
-/// effects keep filled) and a looping QMediaPlayer for the music. Without
-/// an output device the failures are reported like any other.
+/// Audio through Qt Multimedia: the effects are decoded once into memory and
+/// played by our own players over QAudioSink; the music loop streams from
+/// its file through a looping QMediaPlayer. Without an output device the
+/// failures are reported like any other.
 class QtAudioBackend final : public AudioBackend {
 public:
     /// `assetRoot` holds the "assets/" folder: ":/" for the compiled-in
@@ -29,14 +27,14 @@ public:
     QFuture<std::shared_ptr<MusicPlayer>> createMusicPlayer(const QString &playerId, const QString &asset,
                                                             double volume) override;
 
-    /// The URL of an asset relative to the asset folder.
+    /// The file of an asset relative to the asset folder.
+    QString assetPath(const QString &asset) const;
+    /// The same as a URL, for the media player.
     QUrl assetUrl(const QString &asset) const;
 
 private:
     QString _root;
-    QHash<QString, std::shared_ptr<QSoundEffect>> _cache;
-    /// How often each effect had to be loaded again; its URL says so.
-    QHash<QString, int> _loadRounds;
+    std::shared_ptr<SoundBank> _bank = std::make_shared<SoundBank>();
 };
 
 } // namespace lumora
