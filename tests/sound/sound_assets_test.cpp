@@ -1,5 +1,6 @@
 #include "core/sound/qt_audio_backend.h"
 #include "core/sound/sfx.h"
+#include "core/sound/sink_music_player.h"
 #include "core/sound/sink_sound_player.h"
 #include "core/sound/sound_service.h"
 #include "core/sound/wav_reader.h"
@@ -165,6 +166,27 @@ TEST(SoundAssetsTest, WithAnOutputDeviceEveryEffectStartsOnThePool) {
     EXPECT_TRUE(test::waitFor(service.dispose()));
 }
 
+TEST(SoundAssetsTest, WithAnOutputDeviceTheMusicLoopStartsPausesAndGoesOn) {
+    if (!hasAudioOutput())
+        GTEST_SKIP() << "this machine has no audio output";
+    test::LogCapture capture("lumora.sound");
+    QtAudioBackend backend(u":/"_s);
+    QFuture<std::shared_ptr<MusicPlayer>> created = backend.createMusicPlayer(u"music"_s, musicAsset(), 0.35);
+    ASSERT_EQ(failureOf(created), std::nullopt);
+    auto *music = dynamic_cast<SinkMusicPlayer *>(created.result().get());
+    ASSERT_NE(music, nullptr);
+    EXPECT_FALSE(music->isPlaying());
+    music->resume();
+    EXPECT_TRUE(music->isPlaying());
+    music->pause();
+    EXPECT_FALSE(music->isPlaying());
+    music->resume();
+    EXPECT_TRUE(music->isPlaying());
+    music->release();
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_EQ(capture.lines(), QStringList{});
+}
+
 TEST(SoundAssetsTest, WithAnOutputDeviceAPlayerRunsAnEffectToItsEndAndAgain) {
     if (!hasAudioOutput())
         GTEST_SKIP() << "this machine has no audio output";
@@ -181,10 +203,27 @@ TEST(SoundAssetsTest, WithAnOutputDeviceAPlayerRunsAnEffectToItsEndAndAgain) {
     EXPECT_FALSE(player.isPlaying());
 }
 
-TEST(SoundAssetsTest, AssetUrlsPointIntoResourcesOrTheTree) {
-    EXPECT_EQ(QtAudioBackend(u":/"_s).assetUrl(u"sounds/coin.wav"_s), QUrl(u"qrc:/assets/sounds/coin.wav"_s));
-    EXPECT_EQ(QtAudioBackend(u"/opt/lumora"_s).assetUrl(u"sounds/coin.wav"_s),
-              QUrl::fromLocalFile(u"/opt/lumora/assets/sounds/coin.wav"_s));
+TEST(SoundAssetsTest, AssetPathsPointIntoResourcesOrTheTree) {
+    const struct {
+        QString root;
+        QString path;
+    } cases[] = {
+        {u":/"_s, u":/assets/sounds/coin.wav"_s},
+        {u"/opt/lumora"_s, u"/opt/lumora/assets/sounds/coin.wav"_s},
+        {u"/opt/lumora/"_s, u"/opt/lumora/assets/sounds/coin.wav"_s},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(QtAudioBackend(c.root).assetPath(u"sounds/coin.wav"_s), c.path) << c.root.toStdString();
+}
+
+TEST(SoundAssetsTest, TheMusicSourceRunsOnFromItsStartWithoutEnd) {
+    LoopingSource source(QByteArray("abcdef"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    EXPECT_FALSE(source.atEnd());
+    EXPECT_EQ(source.read(4), QByteArray("abcd"));
+    EXPECT_EQ(source.read(4), QByteArray("efab"));
+    EXPECT_EQ(source.read(14), QByteArray("cdefabcdefabcd"));
+    EXPECT_FALSE(source.atEnd());
 }
 
 } // namespace

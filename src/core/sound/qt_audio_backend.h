@@ -4,16 +4,16 @@
 #include "core/sound/sink_sound_player.h"
 
 #include <QString>
-#include <QUrl>
 
 #include <memory>
 
 namespace lumora {
 
-/// Audio through Qt Multimedia: the effects are decoded once into memory and
-/// played by our own players over QAudioSink; the music loop streams from
-/// its file through a looping QMediaPlayer. Without an output device the
-/// failures are reported like any other.
+/// Audio through Qt Multimedia's QAudioSink: the effects are decoded once
+/// into memory and played by our own pool players, the music loop is
+/// decoded when it is first switched on and streamed round and round. No
+/// media pipeline, decoder plugin or sample cache takes part. Without an
+/// output device the failures are reported like any other.
 class QtAudioBackend final : public AudioBackend {
 public:
     /// `assetRoot` holds the "assets/" folder: ":/" for the compiled-in
@@ -29,8 +29,6 @@ public:
 
     /// The file of an asset relative to the asset folder.
     QString assetPath(const QString &asset) const;
-    /// The same as a URL, for the media player.
-    QUrl assetUrl(const QString &asset) const;
 
 private:
     QString _root;

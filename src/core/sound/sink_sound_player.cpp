@@ -26,7 +26,17 @@ QString sinkErrorText(QAudio::Error error) {
 SinkSoundPlayer::SinkSoundPlayer(QString id, std::shared_ptr<const SoundBank> bank, QObject *parent)
     : QObject(parent), _id(std::move(id)), _bank(std::move(bank)) {}
 
-SinkSoundPlayer::~SinkSoundPlayer() { _sink.reset(); }
+SinkSoundPlayer::~SinkSoundPlayer() { closeSink(); }
+
+void SinkSoundPlayer::closeSink() {
+    if (!_sink)
+        return;
+    // Qt's PulseAudio sink runs pending events while it is destroyed; one of
+    // them can be its own feeding step, which must find it stopped rather
+    // than active without a stream.
+    _sink->stop();
+    _sink.reset();
+}
 
 QFuture<void> SinkSoundPlayer::stop() {
     if (_sink)
@@ -45,7 +55,7 @@ QFuture<void> SinkSoundPlayer::play(const QString &asset, double volume) {
         return audioFailure(u"kein Audioausgabegerät gefunden"_s);
 
     if (!_sink || _device != device || _sink->format().sampleRate() != sound->sampleRate) {
-        _sink.reset();
+        closeSink();
         QAudioFormat format;
         format.setSampleRate(sound->sampleRate);
         format.setChannelCount(1);
@@ -63,17 +73,22 @@ QFuture<void> SinkSoundPlayer::play(const QString &asset, double volume) {
     if (_sink->error() != QAudio::NoError || _sink->state() == QAudio::StoppedState) {
         const QAudio::Error error = _sink->error();
         // The next effect opens the output anew.
-        _sink.reset();
+        closeSink();
         return audioFailure(sinkErrorText(error));
     }
     return QtFuture::makeReadyFuture();
 }
 
-bool SinkSoundPlayer::isPlaying() const { return _sink && _sink->state() == QAudio::ActiveState; }
+bool SinkSoundPlayer::isPlaying() const {
+    if (!_sink)
+        return false;
+    // Idle before the end is an underrun on a busy machine; the effect goes on.
+    return _sink->state() == QAudio::ActiveState || (_sink->state() == QAudio::IdleState && !_source.atEnd());
+}
 
 QFuture<void> SinkSoundPlayer::release() {
     _released = true;
-    _sink.reset();
+    closeSink();
     _source.close();
     return QtFuture::makeReadyFuture();
 }

@@ -37,6 +37,8 @@ public:
     bool isPlaying() const;
 
 private:
+    void closeSink();
+
     QString _id;
     std::shared_ptr<const SoundBank> _bank;
     /// Declared before the sink, which reads from it until it is gone.
