@@ -3,6 +3,7 @@
 #include "support/fake_clock.h"
 
 #include <QPromise>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -32,17 +33,24 @@ public:
         _init->finish();
         _init.reset();
     }
-    void cancel(int id) override {
+    QFuture<void> cancel(int id) override {
         calls << u"cancel "_s + QString::number(id);
         pending.reset();
+        return QtFuture::makeReadyFuture();
     }
-    void schedule(int id, Instant at, const QString &title, const QString &body) override {
+    QFuture<void> schedule(int id, const PlannedNotification &plan) override {
         if (!failSchedule.isEmpty())
             throw NotificationError(failSchedule);
-        calls << u"schedule "_s + QString::number(id) + u' ' + at.toIsoText();
-        lastTitle = title;
-        lastBody = body;
-        pending = at;
+        calls << u"schedule "_s + QString::number(id) + u' ' + plan.at.toIsoText() + u' '
+                     + plan.timeOfDay.toString(u"HH:mm"_s);
+        lastTitle = plan.title;
+        lastBody = plan.body;
+        pending = plan.at;
+        if (!holdSchedule)
+            return QtFuture::makeReadyFuture();
+        heldSchedule = std::make_shared<QPromise<void>>();
+        heldSchedule->start();
+        return heldSchedule->future();
     }
     void setDeliveredHandler(DeliveredHandler handler) override { delivered = std::move(handler); }
 
@@ -53,6 +61,9 @@ public:
     QString failInit;
     QString failSchedule;
     bool holdInit = false;
+    /// Keeps each plan running until the test finishes `heldSchedule`.
+    bool holdSchedule = false;
+    std::shared_ptr<QPromise<void>> heldSchedule;
     int initialisations = 0;
     DeliveredHandler delivered;
 
@@ -82,7 +93,7 @@ protected:
 
 TEST_F(ReminderServiceTest, OnPlansTodaysReminderWithItsTexts) {
     ASSERT_TRUE(test::waitFor(service->reschedule(reminderAt(19 * 60))));
-    EXPECT_EQ(scheduler->calls, (QStringList{u"cancel 1"_s, u"schedule 1 2026-05-04T17:00:00.000Z"_s}));
+    EXPECT_EQ(scheduler->calls, (QStringList{u"cancel 1"_s, u"schedule 1 2026-05-04T17:00:00.000Z 19:00"_s}));
     EXPECT_EQ(scheduler->lastTitle, u"Zeit für eine kurze Runde"_s);
     EXPECT_EQ(scheduler->lastBody, u"Deine Tagesrunde und fällige Wiederholungen warten. Ein paar Minuten genügen."_s);
 }
@@ -127,7 +138,7 @@ TEST_F(ReminderServiceTest, TwoQuickTimeChangesPlanOnlyTheLast) {
     scheduler->finishInit();
     ASSERT_TRUE(test::waitFor(first));
     ASSERT_TRUE(test::waitFor(second));
-    EXPECT_EQ(scheduler->calls, (QStringList{u"cancel 1"_s, u"schedule 1 2026-05-04T18:00:00.000Z"_s}));
+    EXPECT_EQ(scheduler->calls, (QStringList{u"cancel 1"_s, u"schedule 1 2026-05-04T18:00:00.000Z 20:00"_s}));
 }
 
 TEST_F(ReminderServiceTest, FailuresAreLoggedAndInitialisationIsTriedAgain) {
@@ -152,14 +163,53 @@ TEST_F(ReminderServiceTest, PermissionIsGrantedOnTheDesktop) {
     EXPECT_TRUE(service->isInitialised());
 }
 
-TEST_F(ReminderServiceTest, AShownReminderIsFollowedByTomorrows) {
-    ASSERT_TRUE(test::waitFor(service->reschedule(reminderAt(19 * 60))));
-    scheduler->calls.clear();
-    clock.set(Instant::fromUtc(2026, 5, 4, 17, 0));
-    scheduler->delivered(1);
+TEST_F(ReminderServiceTest, APlanStillRunningEndsBeforeTheNextCallCancels) {
+    scheduler->holdSchedule = true;
+    QFuture<void> first = service->reschedule(reminderAt(19 * 60));
+    QFuture<void> off = service->reschedule(AppSettings().withRemindersEnabled(false));
     QCoreApplication::processEvents();
-    EXPECT_EQ(scheduler->calls, (QStringList{u"cancel 1"_s, u"schedule 1 2026-05-05T17:00:00.000Z"_s}));
+    EXPECT_EQ(scheduler->calls, (QStringList{u"cancel 1"_s, u"schedule 1 2026-05-04T17:00:00.000Z 19:00"_s}))
+        << "the second call waits for the plan in progress";
+    EXPECT_FALSE(off.isFinished());
+
+    scheduler->heldSchedule->finish();
+    ASSERT_TRUE(test::waitFor(first));
+    ASSERT_TRUE(test::waitFor(off));
+    EXPECT_EQ(scheduler->calls.last(), u"cancel 1"_s);
+    EXPECT_FALSE(scheduler->pending.has_value());
 }
+
+struct ShownCase {
+    const char *name;
+    Instant firstDue;
+    QString plannedNext;
+};
+
+class ShownReminderTest : public ReminderServiceTest, public ::testing::WithParamInterface<ShownCase> {};
+
+// After a reminder was shown, the next one keeps the wall-clock time, also
+// over the night in which Vienna's clocks change.
+TEST_P(ShownReminderTest, IsFollowedByTomorrowsAtTheSameWallClockTime) {
+    const ShownCase &c = GetParam();
+    clock.set(c.firstDue.addMillis(-60'000));
+    ASSERT_TRUE(test::waitFor(service->reschedule(reminderAt(19 * 60))));
+    ASSERT_TRUE(scheduler->pending.has_value());
+    ASSERT_EQ(scheduler->pending->toIsoText(), c.firstDue.toIsoText());
+    scheduler->calls.clear();
+    clock.set(c.firstDue);
+    scheduler->delivered(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scheduler->calls.size() == 2; }, 30'000));
+    EXPECT_EQ(scheduler->calls, (QStringList{u"cancel 1"_s, u"schedule 1 "_s + c.plannedNext + u" 19:00"_s}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShownReminderTest,
+    ::testing::Values(ShownCase{"OrdinaryDay", Instant::fromUtc(2026, 5, 4, 17, 0), u"2026-05-05T17:00:00.000Z"_s},
+                      // Last Sunday in March: 23 hours later.
+                      ShownCase{"SpringForward", Instant::fromUtc(2026, 3, 28, 18, 0), u"2026-03-29T17:00:00.000Z"_s},
+                      // Last Sunday in October: 25 hours later.
+                      ShownCase{"FallBack", Instant::fromUtc(2026, 10, 24, 17, 0), u"2026-10-25T18:00:00.000Z"_s}),
+    [](const ::testing::TestParamInfo<ShownCase> &param) { return std::string(param.param.name); });
 
 } // namespace
 } // namespace lumora

@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(TimedNotificationSchedulerTest, ShowsOnlyWhenDueAndOnce) {
-    scheduler.schedule(1, Instant::fromUtc(2026, 5, 4, 17, 0), u"T"_s, u"B"_s);
+    scheduler.schedule(1, {Instant::fromUtc(2026, 5, 4, 17, 0), {}, u"T"_s, u"B"_s});
     clock.set(Instant::fromUtc(2026, 5, 4, 16, 59, 59));
     scheduler.deliverDue();
     EXPECT_TRUE(shown.isEmpty());
@@ -52,7 +52,7 @@ TEST_F(TimedNotificationSchedulerTest, ShowsOnlyWhenDueAndOnce) {
 }
 
 TEST_F(TimedNotificationSchedulerTest, WaitsAtMostAMinuteSoWakeUpsAreNoticed) {
-    scheduler.schedule(1, Instant::fromUtc(2026, 5, 4, 17, 0), u"T"_s, u"B"_s);
+    scheduler.schedule(1, {Instant::fromUtc(2026, 5, 4, 17, 0), {}, u"T"_s, u"B"_s});
     EXPECT_EQ(scheduler.timerIntervalMs(), TimedNotificationScheduler::kMaxWaitMs);
     clock.set(Instant::fromUtc(2026, 5, 4, 16, 59, 50));
     scheduler.deliverDue();
@@ -60,21 +60,21 @@ TEST_F(TimedNotificationSchedulerTest, WaitsAtMostAMinuteSoWakeUpsAreNoticed) {
 }
 
 TEST_F(TimedNotificationSchedulerTest, ALateWakeUpStillShowsTheMissedReminder) {
-    scheduler.schedule(1, Instant::fromUtc(2026, 5, 4, 17, 0), u"T"_s, u"B"_s);
+    scheduler.schedule(1, {Instant::fromUtc(2026, 5, 4, 17, 0), {}, u"T"_s, u"B"_s});
     clock.set(Instant::fromUtc(2026, 5, 4, 21, 0));
     scheduler.deliverDue();
     EXPECT_EQ(shown.size(), 1);
 }
 
 TEST_F(TimedNotificationSchedulerTest, CancelAndReplaceKeepOnePerId) {
-    scheduler.schedule(1, Instant::fromUtc(2026, 5, 4, 17, 0), u"T"_s, u"first"_s);
-    scheduler.schedule(1, Instant::fromUtc(2026, 5, 4, 18, 0), u"T"_s, u"second"_s);
+    scheduler.schedule(1, {Instant::fromUtc(2026, 5, 4, 17, 0), {}, u"T"_s, u"first"_s});
+    scheduler.schedule(1, {Instant::fromUtc(2026, 5, 4, 18, 0), {}, u"T"_s, u"second"_s});
     EXPECT_EQ(scheduler.pendingCount(), 1);
     clock.set(Instant::fromUtc(2026, 5, 4, 18, 0));
     scheduler.deliverDue();
     EXPECT_EQ(shown, QStringList{u"T | second"_s});
 
-    scheduler.schedule(1, Instant::fromUtc(2026, 5, 5, 17, 0), u"T"_s, u"B"_s);
+    scheduler.schedule(1, {Instant::fromUtc(2026, 5, 5, 17, 0), {}, u"T"_s, u"B"_s});
     scheduler.cancel(1);
     EXPECT_EQ(scheduler.pendingCount(), 0);
     EXPECT_EQ(scheduler.timerIntervalMs(), -1);

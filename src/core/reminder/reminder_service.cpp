@@ -14,21 +14,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace lumora {
 
-namespace {
-
-QString errorText(const std::exception_ptr &error) {
-    try {
-        if (error)
-            std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-    }
-    return u"unbekannter Fehler"_s;
-}
-
-} // namespace
-
 QByteArray ReminderService::systemZoneId() { return QTimeZone::systemTimeZoneId(); }
 
 ReminderService::ReminderService(std::unique_ptr<NotificationScheduler> scheduler, const Clock &clock,
@@ -61,10 +46,32 @@ QFuture<void> ReminderService::reschedule(const AppSettings &settings) {
        std::shared_ptr<QPromise<void>> finished) -> QCoro::Task<> {
         try {
             co_await self->ensureInitialised();
-            if (self && self->_generation == mine)
-                self->apply(req);
+            // The previous call's cancel and plan end first, so the steps of
+            // two calls never interleave.
+            while (self && self->_applying) {
+                const QFuture<void> running = *self->_applying;
+                try {
+                    co_await running;
+                } catch (...) {
+                    // Its failure is logged by its own call.
+                }
+            }
+            if (self && self->_generation == mine) {
+                auto applying = std::make_shared<QPromise<void>>();
+                applying->start();
+                self->_applying = applying->future();
+                try {
+                    co_await apply(self, req);
+                } catch (...) {
+                    qCDebug(lumoraReminder).noquote()
+                        << reminderFailurePrefix() + reminderErrorText(std::current_exception());
+                }
+                if (self)
+                    self->_applying.reset();
+                applying->finish();
+            }
         } catch (...) {
-            qCDebug(lumoraReminder).noquote() << reminderFailurePrefix() + errorText(std::current_exception());
+            qCDebug(lumoraReminder).noquote() << reminderFailurePrefix() + reminderErrorText(std::current_exception());
         }
         finished->finish();
     }(QPointer(this), generation, request, promise);
@@ -103,12 +110,14 @@ QFuture<void> ReminderService::ensureInitialised() {
     return promise->future();
 }
 
-void ReminderService::apply(const Request &request) {
-    _scheduler->cancel(reminder::kNotificationId);
-    if (!request.enabled)
-        return;
-    const Instant at = reminder::nextReminderTime(_clock.now(), request.minutes, _zone);
-    _scheduler->schedule(reminder::kNotificationId, at, reminder::title(), reminder::body());
+QCoro::Task<> ReminderService::apply(QPointer<ReminderService> self, Request request) {
+    co_await self->_scheduler->cancel(reminder::kNotificationId);
+    if (!self || !request.enabled)
+        co_return;
+    const Instant at = reminder::nextReminderTime(self->_clock.now(), request.minutes, self->_zone);
+    const PlannedNotification plan{at, QTime(request.minutes / 60, request.minutes % 60), reminder::title(),
+                                   reminder::body()};
+    co_await self->_scheduler->schedule(reminder::kNotificationId, plan);
 }
 
 } // namespace lumora

@@ -5,8 +5,10 @@
 #include "features/settings/domain/app_settings.h"
 
 #include <QByteArray>
+#include <QCoroTask>
 #include <QFuture>
 #include <QObject>
+#include <QPointer>
 #include <QTimeZone>
 
 #include <functional>
@@ -17,7 +19,8 @@ namespace lumora {
 
 /// Plans the one daily reminder in the device's own time zone. Every call
 /// cancels the pending reminder and, when reminders are on, plans the next
-/// one; only the latest call plans, so at most one reminder is ever pending.
+/// one; only the latest call plans, and one call's cancel and plan finish
+/// before the next call's begin, so at most one reminder is ever pending.
 /// After a reminder has been shown the next day's is planned from the same
 /// settings. Failures are logged, never passed on.
 class ReminderService : public QObject {
@@ -52,7 +55,7 @@ private:
     };
 
     QFuture<void> ensureInitialised();
-    void apply(const Request &request);
+    static QCoro::Task<> apply(QPointer<ReminderService> self, Request request);
 
     std::unique_ptr<NotificationScheduler> _scheduler;
     const Clock &_clock;
@@ -60,6 +63,8 @@ private:
     QTimeZone _zone;
     std::optional<QFuture<void>> _initialising;
     std::optional<Request> _latest;
+    /// The cancel and plan now running, if any.
+    std::optional<QFuture<void>> _applying;
     quint64 _generation = 0;
     bool _initialised = false;
 };

@@ -22,19 +22,21 @@ TimedNotificationScheduler::~TimedNotificationScheduler() = default;
 
 QFuture<void> TimedNotificationScheduler::initialise() { return _delivery->initialise(); }
 
-void TimedNotificationScheduler::cancel(int id) {
+QFuture<void> TimedNotificationScheduler::cancel(int id) {
     _pending.erase(id);
     arm();
+    return QtFuture::makeReadyFuture();
 }
 
-void TimedNotificationScheduler::schedule(int id, Instant at, const QString &title, const QString &body) {
-    _pending[id] = Planned{at, title, body};
+QFuture<void> TimedNotificationScheduler::schedule(int id, const PlannedNotification &plan) {
+    _pending[id] = plan;
     arm();
+    return QtFuture::makeReadyFuture();
 }
 
 void TimedNotificationScheduler::deliverDue() {
     const Instant now = _clock.now();
-    std::vector<std::pair<int, Planned>> due;
+    std::vector<std::pair<int, PlannedNotification>> due;
     for (auto it = _pending.begin(); it != _pending.end();) {
         if (it->second.at <= now) {
             due.emplace_back(it->first, std::move(it->second));

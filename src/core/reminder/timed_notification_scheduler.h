@@ -16,6 +16,7 @@ namespace lumora {
 /// planned instant shows it through a NotificationDelivery. The timer wakes
 /// at least once a minute and compares with the wall clock, so a suspended
 /// machine or a changed system time neither loses nor hurries a reminder.
+/// It shows a notification once; planning the next is up to the caller.
 class TimedNotificationScheduler final : public QObject, public NotificationScheduler {
 public:
     static constexpr qint64 kMaxWaitMs = 60'000;
@@ -26,8 +27,8 @@ public:
     ~TimedNotificationScheduler() override;
 
     QFuture<void> initialise() override;
-    void cancel(int id) override;
-    void schedule(int id, Instant at, const QString &title, const QString &body) override;
+    QFuture<void> cancel(int id) override;
+    QFuture<void> schedule(int id, const PlannedNotification &plan) override;
     void setDeliveredHandler(DeliveredHandler handler) override { _delivered = std::move(handler); }
 
     /// Shows every notification that is due now and re-arms the timer; the
@@ -39,17 +40,11 @@ public:
     int timerIntervalMs() const { return _timer.isActive() ? _timer.interval() : -1; }
 
 private:
-    struct Planned {
-        Instant at;
-        QString title;
-        QString body;
-    };
-
     void arm();
 
     const Clock &_clock;
     std::unique_ptr<NotificationDelivery> _delivery;
-    std::map<int, Planned> _pending;
+    std::map<int, PlannedNotification> _pending;
     DeliveredHandler _delivered;
     QTimer _timer;
 };
