@@ -21,15 +21,6 @@ struct AudioLog {
     QStringList take() { return std::exchange(calls, {}); }
 };
 
-template <typename T>
-QFuture<T> failedWith(const QString &message) {
-    QPromise<T> promise;
-    promise.start();
-    promise.setException(std::make_exception_ptr(AudioError(message)));
-    promise.finish();
-    return promise.future();
-}
-
 class FakeSoundPlayer final : public SoundPlayer {
 public:
     FakeSoundPlayer(QString id, AudioLog &log) : _id(std::move(id)), _log(log) {}
@@ -41,7 +32,7 @@ public:
     QFuture<void> play(const QString &asset, double volume) override {
         _log.calls << u"play "_s + _id + u' ' + asset + u' ' + QString::number(volume);
         if (!failPlay.isEmpty())
-            return failedWith<void>(failPlay);
+            return audioFailure<void>(failPlay);
         return QtFuture::makeReadyFuture();
     }
     QFuture<void> release() override {
@@ -79,7 +70,7 @@ public:
 
     QFuture<void> setAudioContext() override {
         if (!failContext.isEmpty())
-            return failedWith<void>(failContext);
+            return audioFailure<void>(failContext);
         return QtFuture::makeReadyFuture();
     }
     QFuture<void> preload(const QString &asset) override {
@@ -88,7 +79,7 @@ public:
     }
     QFuture<std::shared_ptr<SoundPlayer>> createSoundPlayer(const QString &playerId) override {
         if (failPlayerFrom >= 0 && players.size() >= failPlayerFrom)
-            return failedWith<std::shared_ptr<SoundPlayer>>(u"kein Player"_s);
+            return audioFailure<std::shared_ptr<SoundPlayer>>(u"kein Player"_s);
         auto player = std::make_shared<FakeSoundPlayer>(playerId, _log);
         players.push_back(player);
         return QtFuture::makeReadyFuture(std::shared_ptr<SoundPlayer>(player));
@@ -98,7 +89,7 @@ public:
         ++musicCreations;
         musicRequests << playerId + u' ' + asset + u' ' + QString::number(volume);
         if (!failMusic.isEmpty())
-            return failedWith<std::shared_ptr<MusicPlayer>>(failMusic);
+            return audioFailure<std::shared_ptr<MusicPlayer>>(failMusic);
         _pendingMusic = std::make_shared<QPromise<std::shared_ptr<MusicPlayer>>>();
         _pendingMusic->start();
         auto future = _pendingMusic->future();
