@@ -49,8 +49,8 @@ QFuture<std::shared_ptr<MusicPlayer>> QtAudioBackend::createMusicPlayer(const QS
     if (device.isNull())
         return audioFailure<std::shared_ptr<MusicPlayer>>(u"kein Audioausgabegerät gefunden"_s);
     try {
-        return QtFuture::makeReadyFuture(
-            std::shared_ptr<MusicPlayer>(std::make_shared<SinkMusicPlayer>(playerId, loadWav(assetPath(asset)), device, volume)));
+        auto player = std::make_shared<SinkMusicPlayer>(playerId, loadWav(assetPath(asset)), device, volume);
+        return QtFuture::makeReadyFuture(std::shared_ptr<MusicPlayer>(std::move(player)));
     } catch (const AudioError &error) {
         return audioFailure<std::shared_ptr<MusicPlayer>>(QString::fromUtf8(error.what()));
     }

@@ -56,7 +56,9 @@ Format readFormat(const Reader &r, qsizetype body, quint32 size) {
     const quint16 blockAlign = r.u16(body + 12);
     const quint32 byteRate = r.u32(body + 8);
     if (blockAlign != 2 || byteRate != rate * 2)
-        reject(u"Blockgröße %1 und Byterate %2 passen nicht zu 16 Bit Mono bei %3 Hz"_s.arg(blockAlign).arg(byteRate).arg(rate));
+        reject(u"Blockgröße %1 und Byterate %2 passen nicht zu 16 Bit Mono bei %3 Hz"_s.arg(blockAlign)
+                   .arg(byteRate)
+                   .arg(rate));
     return Format{static_cast<int>(rate)};
 }
 
