@@ -1,6 +1,7 @@
 #include "features/quiz/data/session_repository.h"
 
 #include "data/db/schema.h"
+#include "app/log_capture.h"
 #include "support/fake_clock.h"
 #include "support/temp_dir.h"
 
@@ -226,6 +227,33 @@ TEST_F(SessionRepositoryTest, LatestActiveIsTheActiveRoundWrittenLast) {
     EXPECT_EQ(SessionRepository::latestActive(*db), std::nullopt);
 }
 
+TEST_F(SessionRepositoryTest, LatestActivePassesOverRoundsWhoseConfigurationCannotBeRead) {
+    repo->create(u"readable"_s, training(), u"v"_s, kItems);
+    const QString brokenConfigs[] = {u"not json"_s, u"[1]"_s, u"{\"mode\":\"telepathy\"}"_s};
+    for (const QString &broken : brokenConfigs) {
+        SCOPED_TRACE(broken.toStdString());
+        clock.advanceMs(1000);
+        repo->create(u"broken"_s, training(), u"v"_s, kItems);
+        QuizSessionsCompanion config;
+        config.set(&SessionRow::configJson, broken);
+        db->update<SessionRow>(col(&SessionRow::id) == u"broken"_s, config);
+
+        test::LogCapture log;
+        const auto latest = SessionRepository::latestActive(*db);
+        ASSERT_TRUE(latest.has_value()) << "the newest readable round is offered";
+        EXPECT_EQ(latest->id, u"readable"_s);
+        const QStringList lines = log.messages().filter(u"broken"_s);
+        EXPECT_EQ(lines.size(), 1) << lines.join(u'|').toStdString();
+        db->remove<SessionRow>(col(&SessionRow::id) == u"broken"_s);
+    }
+    repo->abandon(u"readable"_s);
+    repo->create(u"broken"_s, training(), u"v"_s, kItems);
+    QuizSessionsCompanion config;
+    config.set(&SessionRow::configJson, u"not json"_s);
+    db->update<SessionRow>(col(&SessionRow::id) == u"broken"_s, config);
+    EXPECT_EQ(SessionRepository::latestActive(*db), std::nullopt) << "no readable round, none to resume";
+}
+
 TEST_F(SessionRepositoryTest, LastTrainingSkipsQuestionListsAndOtherAreas) {
     repo->create(u"mine"_s, training().copyWith({.questionCount = 15}), u"v"_s, kItems);
     clock.advanceMs(1000);
@@ -253,6 +281,21 @@ TEST(SessionRepositoryWatchTest, LatestActiveFollowsEveryWriteToTheRounds) {
     database->run([&](Db &db) { SessionRepository(db, clock).create(u"r1"_s, training(), u"v"_s, kItems); })
         .waitForFinished();
     ASSERT_TRUE(spy.wait(5000));
+    ASSERT_TRUE(latest->value());
+    EXPECT_EQ(latest->value()->id, u"r1"_s);
+
+    // A newer round that cannot be read leaves the offer with the older one.
+    clock.advanceMs(1000);
+    database
+        ->run([&](Db &db) {
+            SessionRepository(db, clock).create(u"r2"_s, training(), u"v"_s, kItems);
+            QuizSessionsCompanion config;
+            config.set(&SessionRow::configJson, u"{\"mode\":\"telepathy\"}"_s);
+            db.update<SessionRow>(col(&SessionRow::id) == u"r2"_s, config);
+        })
+        .waitForFinished();
+    ASSERT_TRUE(spy.wait(30000));
+    EXPECT_TRUE(latest->error().isEmpty()) << latest->error().toStdString();
     ASSERT_TRUE(latest->value());
     EXPECT_EQ(latest->value()->id, u"r1"_s);
 

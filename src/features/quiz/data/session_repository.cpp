@@ -150,13 +150,19 @@ void SessionRepository::removeDrafts(const QString &id) { _db.remove<DraftRow>(c
 std::optional<StoredSession> SessionRepository::latestActive(db::Db &db) {
     // Compared as parsed instants: the stored text only sorts correctly while
     // every stamp has the same number of fraction digits.
-    const auto rows = db.select<SessionRow>({col(&SessionRow::status) == activeName(), {}, std::nullopt});
-    const auto latest = std::max_element(rows.begin(), rows.end(), [](const SessionRow &a, const SessionRow &b) {
-        return a.updatedAt < b.updatedAt;
-    });
-    if (latest == rows.end())
-        return std::nullopt;
-    return StoredSession::fromRow(*latest);
+    auto rows = db.select<SessionRow>({col(&SessionRow::status) == activeName(), {}, std::nullopt});
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const SessionRow &a, const SessionRow &b) { return a.updatedAt > b.updatedAt; });
+    for (const SessionRow &row : rows) {
+        // A round that cannot be read is passed over, so that it never takes
+        // the offer to resume the others with it.
+        try {
+            return StoredSession::fromRow(row);
+        } catch (const QuizFormatError &e) {
+            qDebug().noquote() << u"Offene Runde "_s + row.id + u" nicht lesbar, übergangen: "_s + e.message();
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<QuizConfig> SessionRepository::lastTraining(db::Db &db, const QString &areaId) {

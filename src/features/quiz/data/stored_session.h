@@ -81,8 +81,8 @@ struct StoredSession {
     SessionFlags flags;
     std::optional<QString> resultJson;
 
-    /// Reads a row; an unknown mode or status or unreadable flags throw
-    /// QuizFormatError, unreadable items are dropped.
+    /// Reads a row; an unreadable configuration or an unknown status throws
+    /// QuizFormatError, unreadable items and flags are dropped (logged).
     static StoredSession fromRow(const db::SessionRow &row);
 
     /// The stopwatch time: the stored part plus the running stretch.
