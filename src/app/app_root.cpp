@@ -1,8 +1,11 @@
 #include "app/app_root.h"
 #include "app/session/platform_services.h"
 
+#include "app/router/route_table.h"
 #include "app/session/backend_sync.h"
+#include "core/design/theme/portal_motion.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -19,13 +22,14 @@ AppRoot::Platform AppRoot::systemPlatform() {
     p.uuids = std::make_unique<RandomUuidSource>();
     p.sound = ServiceSound::create(p.assetRoot);
     p.reminder = ServiceReminder::create(*p.clock);
-    p.sync = std::make_unique<UnconfiguredSync>();
     Clock *clock = p.clock.get();
     UuidSource *uuids = p.uuids.get();
     p.makeSync = [clock, uuids](db::AppDatabase &database, const BootData &boot) -> std::unique_ptr<SyncTrigger> {
         return std::make_unique<BackendSync>(database, boot, *clock, *uuids);
     };
     p.lifecycle = std::make_unique<ApplicationLifecycle>();
+    p.startLocation = commandLineLocation(QCoreApplication::arguments());
+    p.desktopMotion = std::make_unique<PortalDesktopMotion>(QDBusConnection::sessionBus());
     return p;
 }
 
@@ -36,6 +40,9 @@ AppRoot::AppRoot(Platform platform, QObject *parent) : QObject(parent), _platfor
     _theme->setSystemDark(_systemScheme->isDark());
     _theme->finishTransition(); // the first frame does not animate
     connect(_systemScheme.get(), &SystemColorSchemeWatcher::darkChanged, _theme.get(), &Theme::setSystemDark);
+    if (_platform.desktopMotion)
+        connect(_platform.desktopMotion.get(), &DesktopMotion::animationsOffChanged, this, &AppRoot::applyMotion);
+    applyMotion();
     BootController::Environment env;
     env.dataDirectory = _platform.dataDirectory;
     env.tempDirectory = _platform.tempDirectory;
@@ -55,17 +62,21 @@ AppRoot::~AppRoot() {
 
 void AppRoot::buildSession() {
     dropSession();
-    if (_platform.makeSync)
-        _sessionSync = _platform.makeSync(_boot->database(), _boot->data());
-    SyncTrigger &sync = _sessionSync ? *_sessionSync : *_platform.sync;
-    AppSession::Services services{*_platform.sound, *_platform.reminder, sync, *_platform.lifecycle,
+    _sessionSync = _platform.makeSync(_boot->database(), _boot->data());
+    AppSession::Services services{*_platform.sound, *_platform.reminder, *_sessionSync, *_platform.lifecycle,
                                   *_platform.clock};
     _session = std::make_unique<AppSession>(_boot->database(), _boot->data(), services);
+    // The router is at the start location before any page is built, so
+    // the shell's stacks open on it as on any other first page.
+    if (!_platform.startLocation.isEmpty())
+        _session->router()->go(_platform.startLocation);
     _session->start();
     SettingsController *settings = _session->settings();
     auto applyMode = [this, settings] { _theme->setModeName(settings->themeModeName()); };
     applyMode();
     connect(settings, &SettingsController::themeModeChanged, _theme.get(), applyMode);
+    connect(_session.get(), &AppSession::reducedMotionChanged, this, &AppRoot::applyMotion);
+    applyMotion();
     emit sessionChanged();
 }
 
@@ -78,7 +89,15 @@ void AppRoot::dropSession() {
     _sessionSync.reset();
     // Back on the boot frame: the platform decides again.
     _theme->setModeName(QStringLiteral("system"));
+    applyMotion();
     emit sessionChanged();
+}
+
+void AppRoot::applyMotion() {
+    const bool desktopOff = _platform.desktopMotion && _platform.desktopMotion->animationsOff();
+    if (_session)
+        _session->setDesktopAnimationsOff(desktopOff);
+    _theme->setReducedMotion(_session ? _session->reducedMotion() : desktopOff);
 }
 
 } // namespace lumora

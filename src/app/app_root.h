@@ -4,6 +4,7 @@
 #include "app/boot/boot_controller.h"
 #include "app/session/app_services.h"
 #include "app/session/app_session.h"
+#include "core/design/theme/desktop_motion.h"
 #include "core/design/theme/system_color_scheme.h"
 #include "core/design/theme/theme.h"
 #include "core/time/clock.h"
@@ -34,11 +35,13 @@ public:
         std::unique_ptr<UuidSource> uuids;
         std::unique_ptr<SoundControl> sound;
         std::unique_ptr<ReminderScheduler> reminder;
-        std::unique_ptr<SyncTrigger> sync;
-        /// Builds the sync of a session (it needs the database and the profile);
-        /// without it the session uses `sync`.
+        /// Builds the sync of a session (it needs the database and the profile).
         std::function<std::unique_ptr<SyncTrigger>(db::AppDatabase &, const BootData &)> makeSync;
         std::unique_ptr<Lifecycle> lifecycle;
+        /// Where the running app opens; empty for the router's initial location.
+        QString startLocation;
+        /// The desktop's request for fewer animations; none when empty.
+        std::unique_ptr<DesktopMotion> desktopMotion;
     };
 
     /// The real platform: application-support and temporary directories, the
@@ -52,7 +55,9 @@ public:
 
     BootController *boot() const { return _boot.get(); }
     AppSession *session() const { return _session.get(); }
-    /// Light or dark by the platform until the session's setting takes over.
+    /// Light or dark by the platform until the session's setting takes over;
+    /// reduced motion when the desktop asks for it or, once running, the
+    /// setting does.
     Theme *theme() const { return _theme.get(); }
     const Platform &platform() const { return _platform; }
 
@@ -62,6 +67,7 @@ signals:
 private:
     void buildSession();
     void dropSession();
+    void applyMotion();
 
     Platform _platform;
     std::unique_ptr<FileAssetSource> _assets;

@@ -94,6 +94,29 @@ TEST(Theme, ChangeOfVariantAnimatesFromTheShownColours) {
     EXPECT_EQ(theme.palette(), ThemePalette::light());
 }
 
+TEST(Theme, WithReducedMotionAChangeOfVariantShowsTheNewColoursAtOnce) {
+    Theme theme;
+    EXPECT_EQ(theme.motionDuration(), theme.animationDuration());
+    QSignalSpy motion(&theme, &Theme::reducedMotionChanged);
+    theme.setReducedMotion(true);
+    EXPECT_EQ(motion.count(), 1);
+    EXPECT_EQ(theme.motionDuration(), 0);
+
+    QSignalSpy started(&theme, &Theme::transitionStarted);
+    QSignalSpy colors(&theme, &Theme::colorsChanged);
+    theme.setMode(Theme::Mode::Dark);
+    EXPECT_EQ(started.count(), 0) << "nothing left to animate";
+    EXPECT_GE(colors.count(), 1);
+    EXPECT_TRUE(theme.isDark());
+    EXPECT_EQ(theme.transitionProgress(), 1.0);
+    EXPECT_EQ(theme.palette(), ThemePalette::dark());
+
+    theme.setReducedMotion(false);
+    theme.setMode(Theme::Mode::Light);
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(theme.palette(), ThemePalette::dark()) << "animates again from what is shown";
+}
+
 TEST(Theme, ProgressIsClamped) {
     Theme theme;
     theme.setMode(Theme::Mode::Dark);

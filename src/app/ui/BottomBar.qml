@@ -15,7 +15,7 @@ Rectangle {
 
     implicitHeight: 68
     color: Theme.components.bottomBarBackground
-    Behavior on color { ColorAnimation { duration: Theme.animationDuration } }
+    Behavior on color { ColorAnimation { duration: Theme.motionDuration } }
 
     Row {
         anchors.fill: parent
@@ -39,7 +39,7 @@ Rectangle {
 
                 background: Rectangle {
                     color: tab.current ? Theme.components.bottomBarSelected : "transparent"
-                    Behavior on color { ColorAnimation { duration: Theme.animationDuration } }
+                    Behavior on color { ColorAnimation { duration: Theme.motionDuration } }
                 }
                 contentItem: Item {
                     Column {
@@ -47,6 +47,7 @@ Rectangle {
                         width: parent.width
                         spacing: 3
                         Icon {
+                            objectName: "tabIcon"
                             anchors.horizontalCenter: parent.horizontalCenter
                             name: tab.current ? tab.modelData.filledIcon : tab.modelData.icon
                             color: Theme.components.bottomBarForeground

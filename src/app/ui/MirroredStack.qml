@@ -15,7 +15,7 @@ StackView {
     /// An item that always stays at the bottom (the tab shell under the
     /// full-screen pages); not one of `entries`.
     property Item baseItem: null
-    property bool animate: !stack.session.settings.reducedMotion
+    property bool animate: !stack.session.reducedMotion
 
     function shownKeys() {
         const keys = []

@@ -17,7 +17,7 @@ Rectangle {
     implicitWidth: 88
     width: implicitWidth
     color: Theme.components.railBackground
-    Behavior on color { ColorAnimation { duration: Theme.animationDuration } }
+    Behavior on color { ColorAnimation { duration: Theme.motionDuration } }
 
     Column {
         anchors { left: parent.left; right: parent.right; top: parent.top }
@@ -56,8 +56,9 @@ Rectangle {
                             width: 56
                             height: 32
                             color: destination.current ? Theme.components.railIndicator : "transparent"
-                            Behavior on color { ColorAnimation { duration: Theme.animationDuration } }
+                            Behavior on color { ColorAnimation { duration: Theme.motionDuration } }
                             Icon {
+                                objectName: "tabIcon"
                                 anchors.centerIn: parent
                                 name: destination.current ? destination.modelData.filledIcon : destination.modelData.icon
                                 color: Theme.components.railForeground

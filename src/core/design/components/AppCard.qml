@@ -33,8 +33,8 @@ T.Control {
         color: root.color
         border.width: 2
         border.color: root.borderColor
-        Behavior on color { ColorAnimation { duration: Theme.animationDuration } }
-        Behavior on border.color { ColorAnimation { duration: Theme.animationDuration } }
+        Behavior on color { ColorAnimation { duration: Theme.motionDuration } }
+        Behavior on border.color { ColorAnimation { duration: Theme.motionDuration } }
 
         InkResponse {
             id: ink

@@ -37,7 +37,7 @@ T.Control {
         color: Theme.colors.surface
         border.width: 2
         border.color: Theme.colors.onSurface
-        Behavior on color { ColorAnimation { duration: Theme.animationDuration } }
+        Behavior on color { ColorAnimation { duration: Theme.motionDuration } }
 
         InkResponse {
             id: ink

@@ -25,7 +25,7 @@ Item {
         anchors.fill: parent
         color: Theme.colors.onSurface
         opacity: !root.active ? 0 : area.pressed ? 0.12 : area.containsMouse ? 0.06 : 0
-        Behavior on opacity { NumberAnimation { duration: 120 } }
+        Behavior on opacity { NumberAnimation { duration: Theme.reducedMotion ? 0 : 120 } }
     }
 
     Rectangle {

@@ -53,6 +53,14 @@ void Theme::updateVariant() {
     // animation turns back smoothly instead of jumping to the other end.
     _from = _shown;
     _to = ThemePalette::forDark(dark);
+    if (_reducedMotion) {
+        _from = _to;
+        _shown = _to;
+        _progress = 1.0;
+        emit darkChanged();
+        emit colorsChanged();
+        return;
+    }
     _progress = 0.0;
     emit darkChanged();
     emit colorsChanged();

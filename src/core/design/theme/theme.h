@@ -21,7 +21,8 @@ namespace lumora {
 ///
 /// A change of variant does not jump: the colours start from what is shown
 /// and follow `transitionProgress`, which the UI animates from 0 to 1 over
-/// `animationDuration` milliseconds after `transitionStarted`.
+/// `animationDuration` milliseconds after `transitionStarted`; with reduced
+/// motion the new colours are shown at once and no transition starts.
 class Theme : public QObject {
     Q_OBJECT
     Q_PROPERTY(Mode mode READ mode WRITE setMode NOTIFY modeChanged)
@@ -36,6 +37,8 @@ class Theme : public QObject {
     Q_PROPERTY(lumora::TypeScale questionText READ questionText CONSTANT)
     Q_PROPERTY(lumora::ComponentMetrics metrics READ metrics CONSTANT)
     Q_PROPERTY(int animationDuration READ animationDuration CONSTANT)
+    /// What animations of state changes take: `animationDuration`, or 0 with reduced motion.
+    Q_PROPERTY(int motionDuration READ motionDuration NOTIFY reducedMotionChanged)
     Q_PROPERTY(qreal textScale READ textScale WRITE setTextScale NOTIFY textScaleChanged)
     Q_PROPERTY(bool reducedMotion READ reducedMotion WRITE setReducedMotion NOTIFY reducedMotionChanged)
 
@@ -77,6 +80,7 @@ public:
     const TypeScale &questionText() const { return _questionText; }
     const ComponentMetrics &metrics() const { return _metrics; }
     int animationDuration() const { return _metrics.animationDuration; }
+    int motionDuration() const { return _reducedMotion ? 0 : _metrics.animationDuration; }
 
     qreal textScale() const { return _textScale; }
     /// Sets the user's text scale; a value that is not a positive number
@@ -85,8 +89,9 @@ public:
     /// `size` under the user's text scale.
     Q_INVOKABLE qreal scaled(qreal size) const { return size * _textScale; }
 
-    /// The user's wish for less motion: controls then change state at once
-    /// instead of animating.
+    /// Less motion, as the user's setting or the desktop asks: controls then
+    /// change state at once instead of animating, and so does a change of
+    /// variant.
     bool reducedMotion() const { return _reducedMotion; }
     void setReducedMotion(bool reduced);
 
