@@ -56,7 +56,9 @@ struct MotionApp {
         p.uuids = std::make_unique<SequentialUuidSource>();
         p.sound = std::make_unique<SilentSound>();
         p.reminder = std::make_unique<NoReminder>();
-        p.sync = std::make_unique<UnconfiguredSync>();
+        p.makeSync = [](db::AppDatabase &, const BootData &) -> std::unique_ptr<SyncTrigger> {
+            return std::make_unique<UnconfiguredSync>();
+        };
         p.lifecycle = std::make_unique<Lifecycle>();
         if (desktopOff) {
             auto fake = std::make_unique<FakeDesktopMotion>();
