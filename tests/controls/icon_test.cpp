@@ -1,10 +1,14 @@
 #include "qml_fixture.h"
+#include "support/qml_page_harness.h"
 
 #include "core/licences/licence_registry.h"
 #include "icon_font.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <gtest/gtest.h>
@@ -53,6 +57,39 @@ TEST(Icon, SizeColourAndAccessibility) {
     EXPECT_EQ(named->property("implicitWidth").toReal(), 24.0);
     EXPECT_FALSE(named->property("hidden").toBool());
     EXPECT_TRUE(qml.warnings().isEmpty()) << qml.warnings().join(u'\n').toStdString();
+}
+
+TEST(Icon, AnOutlinedNameIsDrawnFromItsPictureInTheIconsColour) {
+    test::QmlFixture qml;
+    QObject *row = qml.createItem(uR"(Row {
+        property alias missing: missing
+        Icon { name: "home_outlined"; size: 48; color: "#BA0C2F" }
+        Icon { name: "home"; size: 48; color: "#BA0C2F" }
+        Icon { id: missing; name: "no_such_icon_outlined"; size: 48 }
+    })"_s);
+    ASSERT_NE(row, nullptr) << qml.warnings().join(u'\n').toStdString();
+    QQuickWindow *window = qml.window();
+    const QImage shot = window->grabWindow();
+    ASSERT_FALSE(shot.isNull());
+    const qreal ratio = shot.devicePixelRatio();
+    // Pixels of the icon's red, in the left (outlined) and the middle (filled) square.
+    auto redPixels = [&](int left) {
+        int n = 0;
+        for (int y = 0; y < int(48 * ratio); ++y)
+            for (int x = int(left * ratio); x < int((left + 48) * ratio); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                n += c.red() > 150 && c.green() < 90 && c.blue() < 110;
+            }
+        return n;
+    };
+    const int outlined = redPixels(0);
+    const int filled = redPixels(48);
+    EXPECT_GT(outlined, 100) << "the outline is drawn, and in the icon's colour";
+    EXPECT_GT(filled, outlined * 1.3) << "the filled house covers more than its outline";
+    auto *missing = row->property("missing").value<QQuickItem *>();
+    QQuickItem *picture = test::findItem(missing, u"outlinedIcon"_s);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->property("valid").toBool());
 }
 
 } // namespace

@@ -81,9 +81,10 @@ TEST_F(ShellTest, BottomBarLabelsFollowTheTextScaleOnlyUpToTheirCap) {
         ASSERT_EQ(labels.size(), 5);
         for (QQuickItem *label : labels)
             EXPECT_EQ(label->property("font").value<QFont>().pixelSize(), c.pixelSize);
-        EXPECT_EQ(visibleTexts(bar), (QStringList{u"home"_s, u"Start"_s, u"sports_esports"_s, u"Spielen"_s,
-                                                 u"menu_book"_s, u"Katalog"_s, u"face_retouching_natural"_s,
-                                                 u"Charakter"_s, u"person"_s, u"Profil"_s}));
+        // The selected tab's filled icon is a glyph of the icon font; the
+        // others show outlined pictures, which are no text.
+        EXPECT_EQ(visibleTexts(bar), (QStringList{u"home"_s, u"Start"_s, u"Spielen"_s, u"Katalog"_s,
+                                                 u"Charakter"_s, u"Profil"_s}));
     }
 }
 
