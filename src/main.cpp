@@ -2,6 +2,7 @@
 #include "core/licences/licence_registry.h"
 #include "core/design/theme/qml/theme_qml.h"
 #include "core/design/controls/icon_font.h"
+#include "core/reminder/reminder_notify.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -21,6 +22,9 @@ Q_IMPORT_QML_PLUGIN(Lumora_AppPlugin)
 using namespace Qt::Literals::StringLiterals;
 
 int main(int argc, char *argv[]) {
+    // The desktop's timer starts the app only to show the daily reminder.
+    if (lumora::reminder::isNotifyInvocation(argc, argv))
+        return lumora::reminder::showReminderNotification(argc, argv);
     // Qt 6.4's GStreamer media backend can take the process down when the
     // machine lacks an audio device or plugins; the FFmpeg one degrades.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))

@@ -79,15 +79,3 @@ TEST(NowTicker, StartsWithTheClockAndFollowsIt) {
     EXPECT_EQ(spy.count(), 1);
     EXPECT_EQ(now.now(), Instant::fromUtc(2026, 3, 28, 23, 0, 30));
 }
-
-TEST(AppSession, ReminderChangesReplanOnlyTheReminder) {
-    SessionFixture fx;
-    fx.session->firstFrameShown();
-    ASSERT_EQ(fx.reminder.calls(), 1);
-    fx.session->settings()->setDailyGoal(20).waitForFinished();
-    EXPECT_EQ(fx.reminder.calls(), 1);
-    fx.session->settings()->setRemindersEnabled(true).waitForFinished();
-    EXPECT_EQ(fx.reminder.calls(), 2);
-    fx.session->settings()->setReminderMinutes(20 * 60).waitForFinished();
-    EXPECT_EQ(fx.reminder.calls(), 3);
-}

@@ -1,9 +1,12 @@
 #include "settings_view_model.h"
 
+#include "../app/session_fixture.h"
 #include "support/temp_dir.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -182,6 +185,35 @@ TEST_F(SettingsViewModelTest, RemindersReplanWithTheSettingsAfterEachChange) {
     EXPECT_EQ(permissionRequests, 1) << "switching off never asks";
     ASSERT_EQ(replanned.size(), 4);
     EXPECT_FALSE(replanned.last().remindersEnabled());
+}
+
+// In the app the page re-plans through the session's reminder, once per
+// choice, also for the time already set; nothing else re-plans on top.
+TEST(SettingsViewModelInTheApp, EveryReminderChoiceReplansOnceThroughTheSession) {
+    test::SessionFixture fx;
+    fx.session->firstFrameShown();
+    ASSERT_EQ(fx.reminder.calls(), 1);
+    SettingsViewModel model;
+    model.setSession(fx.session.get());
+
+    const std::pair<const char *, std::function<void()>> choices[] = {
+        {"switch on", [&] { model.setRemindersEnabled(true); }},
+        {"the time already set", [&] { model.setReminderTime(19, 0); }},
+        {"a new time", [&] { model.setReminderTime(7, 5); }},
+        {"the same time again", [&] { model.setReminderTime(7, 5); }},
+        {"switch off", [&] { model.setRemindersEnabled(false); }},
+    };
+    int expected = fx.reminder.calls();
+    for (const auto &[name, choose] : choices) {
+        SCOPED_TRACE(name);
+        choose();
+        ++expected;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fx.reminder.calls() >= expected; }, 30'000));
+        fx.query([](Db &) {});
+        QCoreApplication::processEvents();
+        EXPECT_EQ(fx.reminder.calls(), expected);
+    }
+    EXPECT_EQ(fx.query([](Db &db) { return SettingsController::load(db).reminderMinutes(); }), 7 * 60 + 5);
 }
 
 TEST_F(SettingsViewModelTest, SoundSwitchesKeepTheVolumeAndTheThemeHasOneSelectedSegment) {

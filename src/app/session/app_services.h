@@ -31,6 +31,8 @@ class ReminderScheduler {
 public:
     virtual ~ReminderScheduler() = default;
     virtual void reschedule(const AppSettings &settings) = 0;
+    /// Asked before the reminder is switched on; the desktop asks for no permission.
+    virtual QFuture<bool> requestPermission() { return QtFuture::makeReadyFuture(true); }
 };
 
 /// Starts a sync with the backend; a call during a running sync joins it.

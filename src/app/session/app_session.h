@@ -37,7 +37,6 @@ class AppSession : public QObject {
     Q_PROPERTY(QString localProfileId READ localProfileId CONSTANT)
     Q_PROPERTY(int changedQuestions READ changedQuestions CONSTANT)
     Q_PROPERTY(QString examAreaId READ examAreaId NOTIFY examAreaChanged)
-    Q_PROPERTY(bool reducedMotion READ reducedMotion NOTIFY reducedMotionChanged)
 
 public:
     struct Services {
@@ -63,6 +62,8 @@ public:
     Router *router() const { return _router.get(); }
     /// The effects and music of the app.
     SoundControl &sound() const { return _services.sound; }
+    /// The daily reminder; the settings page re-plans it after each reminder change.
+    ReminderScheduler &reminder() const { return _services.reminder; }
     /// Haptic feedback that follows the haptics setting at every call.
     const Haptics &haptics() const { return *_haptics; }
     /// The device's feedback itself, for the click that ignores the setting.
@@ -75,11 +76,6 @@ public:
     int changedQuestions() const { return _boot.changedQuestions; }
 
     const BootData &boot() const { return _boot; }
-
-    /// Fewer animations: the setting, or the desktop's own request, which the
-    /// app root passes on.
-    bool reducedMotion() const { return _reducedMotion; }
-    void setDesktopAnimationsOff(bool off);
 
     /// Live values of the stored progress: each delivers at once and again
     /// after every commit that wrote its tables.
@@ -105,13 +101,11 @@ public:
 signals:
     void walletChanged();
     void examAreaChanged();
-    void reducedMotionChanged();
 
 private:
     void onSettingsChanged();
     void onActiveChanged(bool active);
     void applySoundSwitches(const AppSettings &settings);
-    void updateReducedMotion();
 
     db::AppDatabase &_database;
     BootData _boot;
@@ -137,8 +131,6 @@ private:
     mutable std::shared_ptr<const Catalog> _examCatalog;
     mutable QString _examCatalogFor;
     bool _firstFrameDone = false;
-    bool _desktopAnimationsOff = false;
-    bool _reducedMotion = false;
 };
 
 } // namespace lumora

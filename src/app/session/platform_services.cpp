@@ -1,7 +1,6 @@
 #include "app/session/platform_services.h"
 
-#include "core/reminder/dbus_notification_delivery.h"
-#include "core/reminder/timed_notification_scheduler.h"
+#include "core/reminder/fallback_notification_scheduler.h"
 #include "core/sound/monotonic_time.h"
 #include "core/sound/qt_audio_backend.h"
 
@@ -20,8 +19,8 @@ std::unique_ptr<ServiceSound> ServiceSound::create(const QString &assetRoot) {
 }
 
 std::unique_ptr<ServiceReminder> ServiceReminder::create(const Clock &clock) {
-    return std::make_unique<ServiceReminder>(std::make_unique<ReminderService>(
-        std::make_unique<TimedNotificationScheduler>(clock, std::make_unique<DbusNotificationDelivery>()), clock));
+    return std::make_unique<ServiceReminder>(
+        std::make_unique<ReminderService>(createDesktopNotificationScheduler(clock), clock));
 }
 
 } // namespace lumora

@@ -41,6 +41,7 @@ public:
     static std::unique_ptr<ServiceReminder> create(const Clock &clock);
 
     void reschedule(const AppSettings &settings) override { _service->reschedule(settings); }
+    QFuture<bool> requestPermission() override { return _service->requestPermission(); }
 
 private:
     std::unique_ptr<ReminderService> _service;

@@ -31,8 +31,20 @@ void SettingsViewModel::setSession(AppSession *session) {
             const Area *area = guard->boot().catalog->areaById(guard->examAreaId());
             return area ? area->label : QString();
         };
+        // The one path that re-plans the reminder in the app: after each
+        // change the page makes, also when the same time is picked again.
+        ReminderHooks reminder;
+        reminder.requestPermission = [guard]() -> QFuture<bool> {
+            return guard ? guard->reminder().requestPermission() : QtFuture::makeReadyFuture(false);
+        };
+        reminder.reschedule = [guard](const AppSettings &settings) {
+            if (guard)
+                guard->reminder().reschedule(settings);
+        };
+        setReminderHooks(std::move(reminder));
         attach(session->settings(), std::move(subjects));
     } else {
+        setReminderHooks({});
         attach(nullptr, {});
     }
     emit sessionChanged();

@@ -25,7 +25,8 @@ class SettingsViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     /// The running session; sets the controller, the subject's catalog and
-    /// the reminder from it.
+    /// the reminder hooks from it. The page's reminder changes are the only
+    /// ones that re-plan the reminder while the app runs.
     Q_PROPERTY(lumora::AppSession *session READ session WRITE setSession NOTIFY sessionChanged)
 
     Q_PROPERTY(QString title READ title CONSTANT)
@@ -96,8 +97,8 @@ public:
         std::function<std::shared_ptr<const Catalog>()> examCatalog;
         std::function<QString()> subjectLabel;
     };
-    /// The reminder service's two calls. Without them the permission counts
-    /// as granted and nothing is re-planned.
+    /// The reminder service's two calls, set from the session. Without them
+    /// the permission counts as granted and nothing is re-planned.
     struct ReminderHooks {
         std::function<QFuture<bool>()> requestPermission;
         std::function<void(const AppSettings &)> reschedule;
@@ -189,7 +190,8 @@ public:
     /// Switching on asks for the permission first; a refusal changes nothing
     /// and says why. Either way the reminder is re-planned after the change.
     Q_INVOKABLE void setRemindersEnabled(bool on);
-    /// A time picked in the picker; re-plans the reminder even for the same time.
+    /// A time picked in the picker; re-plans the reminder after the change,
+    /// also when it is the time already set.
     Q_INVOKABLE void setReminderTime(int hour, int minute);
     Q_INVOKABLE void setSfxEnabled(bool on);
     Q_INVOKABLE void setSfxVolume(double volume);
