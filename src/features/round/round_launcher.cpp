@@ -67,12 +67,15 @@ QCoro::Task<std::optional<QString>> RoundLauncher::startAsync(QString configJson
         config = forSubject(*config, *_session->boot().catalog, areaId);
     }
 
-    RoundServices *services = RoundServices::of(_session);
-    // The router is taken before the wait: the launcher's page may close meanwhile.
-    QPointer<Router> router = _session->router();
+    // The launcher belongs to its page, which may close during the wait; the
+    // stored round is opened all the same, through what the session owns.
+    // Only the page's own replies (busy state, snack bars) go with the page.
+    QPointer<AppSession> session = _session;
+    QPointer<Router> router = session->router();
+    QPointer<RoundServices> services = RoundServices::of(session);
     QPointer<RoundLauncher> self(this);
     setBusy(true);
-    auto future = _session->database().run(
+    auto future = session->database().run(
         [deps = services->dependencies(), config = *config](db::Db &db) { return SessionService(db, deps).start(config); });
     std::optional<StartResult> result;
     QString error;
@@ -81,24 +84,26 @@ QCoro::Task<std::optional<QString>> RoundLauncher::startAsync(QString configJson
     } catch (...) {
         error = failureMessage(std::current_exception());
     }
-    if (!self)
-        co_return std::nullopt;
-    setBusy(false);
+    if (self)
+        setBusy(false);
     if (!result) {
-        emit message(RoundTexts::actionFailed(error), 0);
+        if (self)
+            emit message(RoundTexts::actionFailed(error), 0);
         co_return std::nullopt;
     }
     if (!result->sessionId) {
-        emit message(RoundTexts::noQuestionsAvailable(), kNothingPickedMs);
+        if (self)
+            emit message(RoundTexts::noQuestionsAvailable(), kNothingPickedMs);
         co_return std::nullopt;
     }
-    if (result->picked < result->requested && !explicitIds)
+    if (self && result->picked < result->requested && !explicitIds)
         emit message(RoundTexts::shorterRound(result->picked), 0);
-    if (_session)
-        RoundServices::of(_session)->effects().platformSelectionClick();
+    if (services)
+        services->effects().platformSelectionClick();
     if (router)
         router->push(u"/runde/"_s + *result->sessionId);
-    emit started(*result->sessionId);
+    if (self)
+        emit started(*result->sessionId);
     co_return result->sessionId;
 }
 
