@@ -39,10 +39,25 @@ AppSession::AppSession(db::AppDatabase &database, const BootData &boot, Services
 
     connect(_settings.get(), &SettingsController::settingsChanged, this, &AppSession::onSettingsChanged);
     connect(_settings.get(), &SettingsController::activeExamChanged, this, &AppSession::examAreaChanged);
+    connect(_settings.get(), &SettingsController::reducedMotionChanged, this, &AppSession::updateReducedMotion);
+    _reducedMotion = _settings->reducedMotion();
     connect(&_services.lifecycle, &Lifecycle::activeChanged, this, &AppSession::onActiveChanged);
 }
 
 AppSession::~AppSession() = default;
+
+void AppSession::setDesktopAnimationsOff(bool off) {
+    _desktopAnimationsOff = off;
+    updateReducedMotion();
+}
+
+void AppSession::updateReducedMotion() {
+    const bool reduced = _settings->reducedMotion() || _desktopAnimationsOff;
+    if (reduced == _reducedMotion)
+        return;
+    _reducedMotion = reduced;
+    emit reducedMotionChanged();
+}
 
 void AppSession::applySoundSwitches(const AppSettings &settings) {
     _services.sound.setSfxEnabled(settings.sfxEnabled());

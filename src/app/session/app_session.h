@@ -37,6 +37,7 @@ class AppSession : public QObject {
     Q_PROPERTY(QString localProfileId READ localProfileId CONSTANT)
     Q_PROPERTY(int changedQuestions READ changedQuestions CONSTANT)
     Q_PROPERTY(QString examAreaId READ examAreaId NOTIFY examAreaChanged)
+    Q_PROPERTY(bool reducedMotion READ reducedMotion NOTIFY reducedMotionChanged)
 
 public:
     struct Services {
@@ -77,6 +78,11 @@ public:
 
     const BootData &boot() const { return _boot; }
 
+    /// Fewer animations: the setting, or the desktop's own request, which the
+    /// app root passes on.
+    bool reducedMotion() const { return _reducedMotion; }
+    void setDesktopAnimationsOff(bool off);
+
     /// Live values of the stored progress: each delivers at once and again
     /// after every commit that wrote its tables.
     db::Watch<ProgressMap> &progressMap() const { return *_progressMap; }
@@ -101,11 +107,13 @@ public:
 signals:
     void walletChanged();
     void examAreaChanged();
+    void reducedMotionChanged();
 
 private:
     void onSettingsChanged();
     void onActiveChanged(bool active);
     void applySoundSwitches(const AppSettings &settings);
+    void updateReducedMotion();
 
     db::AppDatabase &_database;
     BootData _boot;
@@ -131,6 +139,8 @@ private:
     mutable std::shared_ptr<const Catalog> _examCatalog;
     mutable QString _examCatalogFor;
     bool _firstFrameDone = false;
+    bool _desktopAnimationsOff = false;
+    bool _reducedMotion = false;
 };
 
 } // namespace lumora
