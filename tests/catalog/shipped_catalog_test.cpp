@@ -155,6 +155,25 @@ TEST_F(ShippedCatalog, CoversAreasTypesAndSections) {
                             [](const Section *s) { return !s->id.has_value(); }));
 }
 
+// Section ids are shown as they are (kicker, chips, topic tree), so they are
+// the short codes a law student reads, like "ZPO" or "StGB AT"; two sections
+// sharing a key would merge in filters, statistics and Akten.
+TEST_F(ShippedCatalog, SectionIdsAreUniqueShortCodes) {
+    QSet<QString> keys;
+    for (const Area &area : catalog->areas())
+        keys.insert(area.id);
+    for (const Section *section : catalog->sections()) {
+        if (!section->id)
+            continue;
+        const QString &id = *section->id;
+        EXPECT_FALSE(keys.contains(id)) << id.toStdString();
+        keys.insert(id);
+        EXPECT_LE(id.size(), 18) << id.toStdString();
+        EXPECT_TRUE(!id.isEmpty() && id.front().isUpper()) << id.toStdString();
+        EXPECT_EQ(id, id.trimmed()) << id.toStdString();
+    }
+}
+
 TEST_F(ShippedCatalog, HasCompleteCaseStudies) {
     const int complete = int(std::count_if(catalog->caseStudies().begin(), catalog->caseStudies().end(),
                                            [](const CaseStudy &cs) {

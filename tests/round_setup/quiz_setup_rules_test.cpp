@@ -27,7 +27,7 @@ QStringList ids(int n) {
 } // namespace
 
 TEST(QuizSetupRules, InitialConfigurationPerMode) {
-    const QSet<QString> preferred{u"zpr-exekution"_s};
+    const QSet<QString> preferred{u"EO"_s};
     const QList<InitialCase> cases{
         {QuizMode::exam, std::nullopt, QuizMode::exam, true, 20, 1200, std::nullopt},
         {QuizMode::duel, std::nullopt, QuizMode::duel, false, 10, 90, std::nullopt},
@@ -137,9 +137,9 @@ TEST(QuizSetupRules, NotesPerMode) {
 }
 
 TEST(QuizSetupRules, SectionChipsAndWhereTheyShow) {
-    Section withId{u"zpr-exekution"_s, u"CivilProcedure"_s, u"Exekutionsverfahren (EO)"_s, {}};
+    Section withId{u"EO"_s, u"CivilProcedure"_s, u"Exekutionsverfahren"_s, {}};
     Section withoutId{std::nullopt, u"CriminalLaw"_s, u"Besonderer Teil"_s, {}};
-    EXPECT_EQ(QuizSetupRules::sectionChipLabel(withId), u"Exekutionsverfahren (EO) (zpr-exekution)"_s);
+    EXPECT_EQ(QuizSetupRules::sectionChipLabel(withId), u"Exekutionsverfahren (EO)"_s);
     EXPECT_EQ(QuizSetupRules::sectionChipLabel(withoutId), u"Besonderer Teil (Besonderer Teil)"_s);
     EXPECT_TRUE(QuizSetupRules::showsSections(QuizMode::exam, false, 2));
     EXPECT_FALSE(QuizSetupRules::showsSections(QuizMode::exam, false, 1)) << "one section offers no choice";

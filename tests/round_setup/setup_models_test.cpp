@@ -89,8 +89,8 @@ TEST_F(SetupModelTest, ExamChipsFollowSizeAndTime) {
 
     const int all = vm->available();
     ASSERT_GT(all, 0);
-    vm->toggleSection(u"zpr-exekution"_s);
-    EXPECT_EQ(selectedChip(vm->sectionChips()).value(u"key"_s), u"zpr-exekution"_s);
+    vm->toggleSection(u"EO"_s);
+    EXPECT_EQ(selectedChip(vm->sectionChips()).value(u"key"_s), u"EO"_s);
     EXPECT_LT(vm->available(), all) << "the count follows the chips at once";
 }
 
@@ -174,19 +174,19 @@ TEST_F(SetupModelTest, SheetsReturnAFullSelectionAsAll) {
     fx.chooseSubject(u"CivilProcedure"_s);
     auto vm = made<TrainingSetupModel>(fx);
     QStringList selection;
-    for (const QString &key : {u"zpr-erkenntnisverfahren"_s, u"zpr-zustaendigkeit"_s})
+    for (const QString &key : {u"ZPO"_s, u"JN"_s})
         selection = vm->sheetToggled(u"sections"_s, selection, key);
     EXPECT_EQ(selection.size(), 2);
     const QVariantList rows = vm->sheet(u"sections"_s, selection).value(u"rows"_s).toList();
     ASSERT_EQ(rows.size(), 4);
     EXPECT_FALSE(rows.at(0).toMap().value(u"checked"_s).toBool()) << "the all row is unchecked with a choice";
     EXPECT_TRUE(rows.at(1).toMap().value(u"checked"_s).toBool());
-    selection = vm->sheetToggled(u"sections"_s, selection, u"zpr-exekution"_s);
+    selection = vm->sheetToggled(u"sections"_s, selection, u"EO"_s);
     EXPECT_TRUE(selection.isEmpty()) << "every section chosen means no restriction";
 
-    vm->applySheet(u"sections"_s, {u"zpr-exekution"_s});
-    EXPECT_EQ(vm->sectionRow().value(u"value"_s).toString().left(26), u"Exekutionsverfahren (EO) ·"_s);
-    EXPECT_EQ(vm->sheetSelection(u"sections"_s), QStringList{u"zpr-exekution"_s});
+    vm->applySheet(u"sections"_s, {u"EO"_s});
+    EXPECT_EQ(vm->sectionRow().value(u"value"_s).toString().left(21), u"Exekutionsverfahren ·"_s);
+    EXPECT_EQ(vm->sheetSelection(u"sections"_s), QStringList{u"EO"_s});
 
     std::unique_ptr<TopicPickerModel> picker(vm->makeTopicPicker());
     ASSERT_TRUE(picker);
@@ -197,7 +197,7 @@ TEST_F(SetupModelTest, SheetsReturnAFullSelectionAsAll) {
 TEST_F(SetupModelTest, TheLastTrainingBecomesAQuickStart) {
     fx.chooseSubject(u"CivilProcedure"_s);
     auto vm = made<TrainingSetupModel>(fx);
-    vm->applySheet(u"sections"_s, {u"zpr-exekution"_s});
+    vm->applySheet(u"sections"_s, {u"EO"_s});
     QSignalSpy started(vm->launcher(), &RoundLauncher::started);
     vm->start();
     ASSERT_TRUE(started.wait(5000));
@@ -205,7 +205,7 @@ TEST_F(SetupModelTest, TheLastTrainingBecomesAQuickStart) {
     const QVariantMap first = vm->shortcuts().at(0).toMap();
     EXPECT_EQ(first.value(u"heading"_s), u"Wie zuletzt"_s);
     EXPECT_TRUE(first.value(u"inverted"_s).toBool());
-    EXPECT_TRUE(first.value(u"label"_s).toString().startsWith(u"Exekutionsverfahren (EO) · "_s))
+    EXPECT_TRUE(first.value(u"label"_s).toString().startsWith(u"Exekutionsverfahren · "_s))
         << first.value(u"label"_s).toString().toStdString();
 }
 

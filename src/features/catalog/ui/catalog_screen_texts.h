@@ -26,9 +26,9 @@ double sheetInitialFraction(int optionCount);
 
 /// The section's id, or its label when it has none.
 QString sectionShortName(const Section &section);
-/// "Erkenntnisverfahren (ZPO) (zpr-erkenntnisverfahren)".
+/// "Erkenntnisverfahren (ZPO)".
 QString sectionOption(const Section &section);
-/// "zpr-erkenntnisverfahren · Klage und Streitanhängigkeit".
+/// "ZPO · Klage und Streitanhängigkeit".
 QString topicOption(const Section &section, const Topic &topic);
 
 /// The small line under a hit's prompt: id · section · topic · type
@@ -42,7 +42,7 @@ QString statusTone(LearningStatus status);
 
 /// "Zivilverfahrensrecht · 60 Fragen".
 QString areaHeading(const Area &area);
-/// "Erkenntnisverfahren (ZPO) (zpr-erkenntnisverfahren)".
+/// "Erkenntnisverfahren (ZPO)".
 QString sectionTitle(const Section &section);
 /// "6 Themen · 40 Fragen".
 QString sectionSubtitle(const Section &section);
