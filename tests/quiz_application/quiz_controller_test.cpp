@@ -26,6 +26,7 @@ protected:
     QuizControllerTest() { database = AppDatabase::open({dir.path(), dir.path()}); }
     ~QuizControllerTest() override {
         controllers.clear();
+        pages.clear();
         database->close();
     }
 
@@ -52,11 +53,30 @@ protected:
             .sessionId.value_or(QString());
     }
 
+    /// The controller with a page showing it, as the round screen opens it.
     QuizController &open(const QString &id) {
         controllers.push_back(std::make_unique<QuizController>(id, QuizController::Dependencies{*database, deps()}));
         QuizController &c = *controllers.back();
+        pages.push_back(std::make_unique<QObject>());
+        c.pageOpened(pages.back().get());
         EXPECT_TRUE(QTest::qWaitFor([&] { return c.status() != Status::Loading; }, 5000));
         return c;
+    }
+    /// The page `open` made for the controller opened last.
+    QObject *lastPage() const { return pages.back().get(); }
+
+    std::optional<SessionStatus> storedStatus(const QString &id) {
+        const auto stored = query([this, id](Db &db) { return SessionRepository(db, clock).load(id); });
+        return stored ? std::optional(stored->status) : std::nullopt;
+    }
+
+    /// Lets more than a second of event loop pass, told by the ticks of
+    /// another timed round shown meanwhile: enough for a round's own tick
+    /// (or a duel's advance) to have happened.
+    void letTicksPass() {
+        QuizController &probe = open(start(QuizMode::exam, {u"c6"_s}, 3600));
+        QSignalSpy ticks(&probe, &QuizController::timeChanged);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 2; }, 30000));
     }
 
     template <class T>
@@ -105,6 +125,7 @@ protected:
         return list;
     }());
     std::vector<std::unique_ptr<QuizController>> controllers;
+    std::vector<std::unique_ptr<QObject>> pages;
 };
 
 TEST_F(QuizControllerTest, TrainingRoundOfThreeFromFirstAnswerToResult) {
@@ -297,6 +318,83 @@ TEST_F(QuizControllerTest, FailingAutomaticHandInBacksOffFromTwoSecondsToAMinute
     c.tick();
     ASSERT_TRUE(QTest::qWaitFor([&] { return c.status() == Status::Result; }, 5000));
     EXPECT_TRUE(c.summaryMap().value(u"timedOut"_s).toBool());
+}
+
+TEST_F(QuizControllerTest, ExamWhosePageClosedIsHandedInOnlyOnceAPageShowsItAgain) {
+    enum class Leaving { laterFromTheExitDialog, pageClosed, pageDestroyed };
+    for (const Leaving leaving : {Leaving::laterFromTheExitDialog, Leaving::pageClosed, Leaving::pageDestroyed}) {
+        SCOPED_TRACE(int(leaving));
+        const QString id = start(QuizMode::exam, {u"c1"_s, u"c2"_s}, 60);
+        QuizController &c = open(id);
+        QObject *page = lastPage();
+        await(c.toggleChoiceAsync(u"a"_s));
+        QSignalSpy result(&c, &QuizController::resultReady);
+        switch (leaving) {
+        case Leaving::laterFromTheExitDialog: await(c.exitAsync(QuizController::ExitChoice::Later)); break;
+        case Leaving::pageClosed: c.pageClosed(page); break;
+        case Leaving::pageDestroyed:
+            std::erase_if(pages, [page](const auto &p) { return p.get() == page; });
+            break;
+        }
+        EXPECT_FALSE(c.shown());
+
+        clock.advanceMs(61'000);
+        ASSERT_NO_FATAL_FAILURE(letTicksPass());
+        c.tick();
+        EXPECT_FALSE(c.busy()) << "no hand-in started";
+        EXPECT_TRUE(c.active());
+        EXPECT_EQ(storedStatus(id), SessionStatus::active);
+        EXPECT_EQ(result.count(), 0);
+
+        // Shown again: the first tick hands the round in as timed out.
+        QObject reopened;
+        c.pageOpened(&reopened);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return result.count() == 1; }, 30000));
+        EXPECT_EQ(c.status(), Status::Result);
+        EXPECT_TRUE(c.summaryMap().value(u"timedOut"_s).toBool());
+        EXPECT_EQ(c.summaryMap().value(u"correct"_s).toInt(), 1);
+        EXPECT_EQ(storedStatus(id), SessionStatus::finished);
+    }
+}
+
+TEST_F(QuizControllerTest, ActionsEndingAfterTheirPageClosedGiveThePageNoCues) {
+    {
+        SCOPED_TRACE("a duel's answer: no verdict sound, no advance");
+        QuizController &c = open(start(QuizMode::duel, {u"c1"_s, u"c2"_s}, 90));
+        QSignalSpy graded(&c, &QuizController::graded);
+        await(c.toggleChoiceAsync(u"a"_s));
+        auto submitting = c.submitAsync();
+        c.pageClosed(lastPage());
+        EXPECT_TRUE(await(std::move(submitting))) << "the answer is recorded all the same";
+        EXPECT_EQ(c.phase(), Phase::Feedback);
+        ASSERT_NO_FATAL_FAILURE(letTicksPass());
+        EXPECT_EQ(graded.count(), 0);
+        EXPECT_EQ(c.index(), 0);
+    }
+    {
+        SCOPED_TRACE("a finish: no way to the result");
+        QuizController &c = open(start(QuizMode::training, {u"c2"_s}));
+        QSignalSpy result(&c, &QuizController::resultReady);
+        auto finishing = c.finishAsync();
+        c.pageClosed(lastPage());
+        EXPECT_TRUE(await(std::move(finishing)));
+        EXPECT_EQ(c.status(), Status::Result);
+        EXPECT_EQ(result.count(), 0);
+    }
+    {
+        SCOPED_TRACE("a failure: kept, not announced");
+        QuizController &c = open(start(QuizMode::training, {u"c3"_s}));
+        QSignalSpy failed(&c, &QuizController::failed);
+        failWrites("attempts");
+        await(c.toggleChoiceAsync(u"a"_s));
+        auto submitting = c.submitAsync();
+        c.pageClosed(lastPage());
+        EXPECT_FALSE(await(std::move(submitting)));
+        healWrites();
+        EXPECT_EQ(failed.count(), 0);
+        EXPECT_FALSE(c.errorText().isEmpty());
+        EXPECT_FALSE(c.busy());
+    }
 }
 
 TEST_F(QuizControllerTest, ExamRulesForSubmittingAndMoving) {

@@ -1,9 +1,10 @@
 // The round page's main paths, clicked and typed through as a learner would:
 // every question type in training, the exam's two ways to be handed in, a
-// duel to its result, and a round left for later and resumed.
+// duel to its result, and rounds left for later and resumed.
 #include "quiz_screen_fixture.h"
 
 #include "features/catalog/domain/question_type.h"
+#include "features/quiz/application/session_service.h"
 
 #include <set>
 
@@ -365,4 +366,52 @@ TEST(QuizScreenPaths, RoundLeftForLaterResumesAtItsQuestionWithTheEntryKept) {
         ASSERT_TRUE(waitFor([&] { return c->phase() == Phase::Feedback; })) << "the round plays on";
         EXPECT_TRUE(s.warnings.isEmpty()) << s.warningText();
     }
+}
+
+TEST(QuizScreenPaths, ExamLeftForLaterIsHandedInOnlyWhenItsPageIsOpenedAgain) {
+    ScreenFixture s;
+    const QString before = s.location();
+    ASSERT_TRUE(s.start(explicitRound(QuizMode::exam, kChoiceIds, 600)));
+    ASSERT_TRUE(s.open()) << s.warningText();
+    ASSERT_NO_FATAL_FAILURE(clickCorrectCard(s));
+    QTest::keyClick(s.window.get(), Qt::Key_Escape);
+    ASSERT_TRUE(s.waitOpened(u"exitDialog"_s));
+    ASSERT_TRUE(s.click(u"exitLater"_s));
+    ASSERT_TRUE(s.waitForLocation(before)) << s.location().toStdString();
+    const QStringList heard = s.fx.effects.calls;
+
+    // The deadline passes while the page is on its way out and after it is gone.
+    s.fx.clock.advanceMs(600 * 1000 + 1);
+    RoundServices *services = RoundServices::of(s.fx.session.get());
+    const QString probeId = *s.fx.query([deps = services->dependencies()](db::Db &db) {
+        return SessionService(db, deps).start(explicitRound(QuizMode::exam, {u"ZPR-008"_s}, 3600)).sessionId;
+    });
+    QuizController *probe = services->controller(probeId);
+    QObject probePage;
+    probe->pageOpened(&probePage);
+    auto letTicksPass = [&] {
+        // The ticks of another timed round shown meanwhile tell that a second has passed.
+        QSignalSpy ticks(probe, &QuizController::timeChanged);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 2; }, 30000));
+    };
+    ASSERT_NO_FATAL_FAILURE(letTicksPass());
+    s.unload();
+    ASSERT_NO_FATAL_FAILURE(letTicksPass());
+    EXPECT_EQ(s.fx.stored(s.roundId)->status, SessionStatus::active) << "not handed in behind the learner's back";
+    EXPECT_EQ(s.fx.effects.calls, heard) << "no sound from a closed page";
+    EXPECT_EQ(s.location(), before);
+
+    s.fx.session->router()->push(u"/runde/"_s + s.roundId);
+    ASSERT_TRUE(s.load(QUrl(u"qrc:/Lumora/Round/QuizScreen.qml"_s),
+                       {{u"session"_s, QVariant::fromValue<QObject *>(s.fx.session.get())},
+                        {u"entry"_s, QVariant::fromValue(s.routeEntry())}}))
+        << s.warningText();
+    ASSERT_TRUE(s.waitForLocation(s.resultPath())) << s.location().toStdString();
+    const std::optional<SessionSummary> finished = storedResult(s);
+    ASSERT_TRUE(finished) << "handed in on the first tick of the reopened page";
+    EXPECT_TRUE(finished->timedOut);
+    EXPECT_EQ(finished->correct, 1);
+    EXPECT_EQ(s.fx.effects.calls.size(), heard.size() + 1) << "one sound for the result";
+    probe->pageClosed(&probePage);
+    EXPECT_TRUE(s.warnings.isEmpty()) << s.warningText();
 }

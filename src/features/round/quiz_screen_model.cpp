@@ -26,7 +26,7 @@ QuizScreenModel::QuizScreenModel(QObject *parent) : QObject(parent) {
 
 QuizScreenModel::~QuizScreenModel() {
     if (_controller)
-        _controller->cancelAdvance();
+        _controller->pageClosed(this);
 }
 
 QObject *QuizScreenModel::sessionObject() const { return _session.data(); }
@@ -49,7 +49,7 @@ void QuizScreenModel::setSessionId(const QString &id) {
 void QuizScreenModel::attach() {
     if (_controller) {
         disconnect(_controller, nullptr, this, nullptr);
-        _controller->cancelAdvance();
+        _controller->pageClosed(this);
     }
     _controller = nullptr;
     _services = RoundServices::of(_session);
@@ -64,6 +64,7 @@ void QuizScreenModel::attach() {
             if (_session)
                 _session->router()->pop();
         });
+        _controller->pageOpened(this);
     }
     emit sessionChanged();
     onStateChanged();

@@ -303,9 +303,12 @@ QCoro::Task<std::optional<Grade>> QuizController::submitAsync() {
             _state->pendingGrade = grade;
         }
     }
-    emit graded(outcomeName(grade->outcome));
-    if (recordNow && _state->mode() == QuizMode::duel)
-        _advanceTimer.start();
+    // A page closed while the answer was being recorded hears nothing and moves nowhere.
+    if (shown()) {
+        emit graded(outcomeName(grade->outcome));
+        if (recordNow && _state->mode() == QuizMode::duel)
+            _advanceTimer.start();
+    }
     co_return grade;
 }
 
@@ -412,7 +415,7 @@ QCoro::Task<std::optional<SessionSummary>> QuizController::finishAsync(bool time
         _state->summary = finished->summary;
     }
     updateTicker();
-    if (_state->summary && !_state->isActive())
+    if (_state->summary && !_state->isActive() && shown())
         emit resultReady();
     co_return keptSummary();
 }
@@ -430,7 +433,7 @@ QCoro::Task<> QuizController::abandonAsync() {
     if (!reloaded)
         co_return;
     applyReloaded(std::move(*reloaded));
-    emit closed();
+    leave();
 }
 
 QCoro::Task<> QuizController::pauseTimerAsync() { return setTimerRunning(false); }
@@ -469,7 +472,7 @@ QCoro::Task<> QuizController::exitAsync(ExitChoice choice) {
     if (_state->mode() == QuizMode::duel)
         co_await pauseTimerAsync();
     if (self)
-        emit closed();
+        leave();
 }
 
 QCoro::Task<> QuizController::saveDraft(QString questionId, std::optional<QuestionResponse> response) {
@@ -555,16 +558,48 @@ void QuizController::applySession(StoredSession stored) {
 }
 
 void QuizController::updateTicker() {
-    if (_state && _state->isActive() && remaining())
+    if (_state && _state->isActive() && shown() && remaining())
         _ticker.start();
     else
         _ticker.stop();
 }
 
+void QuizController::pageOpened(QObject *page) {
+    if (!page || _pages.contains(page))
+        return;
+    _pages.push_back(page);
+    connect(page, &QObject::destroyed, this, [this, page] { pageClosed(page); });
+    updateTicker();
+}
+
+void QuizController::pageClosed(QObject *page) {
+    if (_pages.removeAll(page) == 0)
+        return;
+    disconnect(page, &QObject::destroyed, this, nullptr);
+    if (!shown())
+        stopRunning();
+}
+
+void QuizController::leave() {
+    // The page goes with this signal; until it is gone, the round must not
+    // hand itself in or move on behind the learner's back.
+    for (QObject *page : std::as_const(_pages))
+        disconnect(page, &QObject::destroyed, this, nullptr);
+    _pages.clear();
+    stopRunning();
+    emit closed();
+}
+
+void QuizController::stopRunning() {
+    _ticker.stop();
+    _advanceTimer.stop();
+}
+
 void QuizController::fail(const QString &message) {
     _errorText = message;
     emit errorTextChanged();
-    emit failed(message);
+    if (shown())
+        emit failed(message);
 }
 
 void QuizController::emitChanged() {
@@ -573,7 +608,7 @@ void QuizController::emitChanged() {
 }
 
 void QuizController::tick() {
-    if (!_state || !_state->isActive())
+    if (!_state || !_state->isActive() || !shown())
         return;
     const std::optional<qint64> left = remaining();
     if (left && *left <= 0 && !_finishing) {
@@ -599,8 +634,6 @@ QCoro::Task<> QuizController::handInAsync() {
         _handInRetryDelayMs == 0 ? kFirstHandInRetryMs : std::min(_handInRetryDelayMs * 2, kLongestHandInRetryMs);
     _handInRetryAt = _deps.service.clock.now().addMillis(_handInRetryDelayMs);
 }
-
-void QuizController::cancelAdvance() { _advanceTimer.stop(); }
 
 void QuizController::setAppActive(bool activeNow) {
     if (!_state || _state->mode() != QuizMode::duel)

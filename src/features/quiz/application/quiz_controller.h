@@ -4,6 +4,7 @@
 #include "features/quiz/application/quiz_view_state.h"
 #include "features/quiz/application/session_service.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -147,8 +148,14 @@ public:
     /// Once a second: the remaining time, and the automatic hand-in once it is used up.
     Q_INVOKABLE void tick();
     Q_INVOKABLE void clearError();
-    /// The round's page closed: a pending duel advance is dropped.
-    Q_INVOKABLE void cancelAdvance();
+    /// A page shows the round. Only while one does, the clock ticks, the
+    /// used-up time is handed in and the page's cues (`graded`, `resultReady`,
+    /// `failed`) are sent: a round left for later stays as it was until it is
+    /// opened again. A page that is destroyed counts as closed.
+    Q_INVOKABLE void pageOpened(QObject *page);
+    /// The page no longer shows the round: the tick stops and a pending duel advance is dropped.
+    Q_INVOKABLE void pageClosed(QObject *page);
+    bool shown() const { return !_pages.isEmpty(); }
 
     QString sessionId() const { return _sessionId; }
     Status status() const;
@@ -243,6 +250,10 @@ private:
     /// Takes a freshly loaded session (none when it is gone) and announces the change.
     void applyReloaded(std::optional<StoredSession> stored);
     void updateTicker();
+    /// No page shows the round any more: nothing of it runs on its own.
+    void stopRunning();
+    /// The round is left: its pages let go of it, then `closed` asks them to close.
+    void leave();
     void emitChanged();
     /// The automatic hand-in of a used-up time; a failure waits before the next try.
     QCoro::Task<> handInAsync();
@@ -256,6 +267,8 @@ private:
     bool _finishing = false;
     QTimer _ticker;
     QTimer _advanceTimer;
+    /// The pages that show the round now.
+    QList<QObject *> _pages;
     /// After a failed automatic hand-in the tick waits until then; the wait
     /// doubles with every failure, so a broken database is not hit every second.
     std::optional<Instant> _handInRetryAt;
