@@ -96,11 +96,17 @@ TEST(CatalogPages, TypingListsHitsAndWideSelectionShowsTheDetail) {
     EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
 }
 
-TEST(CatalogPages, NoSubjectShowsTheChoice) {
-    FakeCatalogSource source(smallCatalog());
-    Page page(u"CatalogScreen"_s, source, {420, 800});
+TEST(CatalogPages, TheDetailBesideTheWideListHasNoBackArrow) {
+    FakeCatalogSource source(smallCatalog(), u"CivilProcedure"_s);
+    Page page(u"CatalogScreen"_s, source, {1200, 800});
     ASSERT_TRUE(page.root) << page.warningText();
-    EXPECT_TRUE(containsText(page.texts(), u"Strafrecht · 1 Fragen"_s));
+    auto *model = page.root->property("screen").value<CatalogScreenModel *>();
+    ASSERT_TRUE(model);
+    model->showAllQuestions();
+    model->openHit(u"ZPR-001"_s);
+    page.settle();
+    EXPECT_TRUE(page.texts().contains(u"Frage ZPR-001 zur Klage?"_s));
+    EXPECT_EQ(findShownItem(page.root, u"backButton"_s), nullptr);
     EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
 }
 

@@ -184,15 +184,17 @@ TEST(CatalogScreenModel, ProgressAndTheClockReachHitsAndTree) {
     EXPECT_EQ(topicLine(), u"3 Fragen · 1 nur zum Nachlesen · 0 gefestigt"_s);
 }
 
-TEST(CatalogScreenModel, WithoutSubjectOffersTheSubjects) {
+TEST(CatalogScreenModel, WithoutSubjectFollowsTheChoiceMadeInTheChooser) {
     FakeCatalogSource source(smallCatalog());
     CatalogScreenModel model;
     model.setSource(&source);
     EXPECT_FALSE(model.hasSubject());
-    ASSERT_EQ(model.subjects().size(), 2);
-    model.chooseSubject(u"CriminalLaw"_s);
+    QSignalSpy exam(&model, &CatalogScreenModel::examChanged);
+    source.chooseExam(u"CriminalLaw"_s);
+    EXPECT_EQ(exam.size(), 1);
     EXPECT_TRUE(model.hasSubject());
     EXPECT_EQ(model.subjectLabel(), u"Strafrecht"_s);
+    EXPECT_EQ(model.topicTree().size(), 1) << "the overview is the chosen subject's";
 }
 
 } // namespace

@@ -28,7 +28,8 @@ public:
     std::shared_ptr<const Catalog> catalog() const override { return _catalog; }
     std::shared_ptr<const Catalog> examCatalog() const override;
     QString examAreaId() const override { return _examAreaId; }
-    void chooseExam(const QString &areaId) override;
+    /// Chooses the subject, as the shared subject chooser would.
+    void chooseExam(const QString &areaId);
 
     const QHash<QString, QuestionProgress> &progress() const override { return _progress; }
     Instant now() const override { return _now; }

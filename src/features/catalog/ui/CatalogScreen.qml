@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import QtQuick.Templates as T
 import Lumora.Theme
 import Lumora.Controls
 import Lumora.Catalog
@@ -48,17 +49,38 @@ Rectangle {
             text: vm.labels.topicOverview
             onClicked: vm.showTopicOverview()
         }
-        ExamSwitch {
+        // Without a subject the bar carries the title alone.
+        Loader {
             anchors.verticalCenter: parent.verticalCenter
-            session: root.session
+            active: vm.hasSubject
+            sourceComponent: ExamSwitch { session: root.session }
         }
-        Item { width: 8; height: 1 }
+        Item { visible: vm.hasSubject; width: 8; height: 1 }
     }
 
-    SubjectChoice {
+    Flickable {
+        id: choiceScroller
+        objectName: "catalogChoiceScroller"
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
         visible: !vm.hasSubject
-        screen: vm
+        contentWidth: width
+        contentHeight: choiceWidth.height + 16 + 32
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        T.ScrollBar.vertical: ScrollBar {}
+
+        ReadingWidth {
+            id: choiceWidth
+            x: 24
+            y: 16
+            width: choiceScroller.width - 48
+            maxWidth: 720
+
+            ExamChoice {
+                objectName: "examChoice"
+                session: root.session
+            }
+        }
     }
 
     Item {

@@ -13,6 +13,8 @@ Rectangle {
     property var params: ({})
     /// Tests and previews may give a source instead of a session.
     property CatalogDataSource source: CatalogSources.forSession(session)
+    /// The router whose page this is; its back step returns to the list.
+    property QtObject router: session ? session.router : null
 
     /// A `QuizConfig` as JSON text, for `startQuiz` ("Diese Frage üben").
     signal startRoundRequested(string configJson)
@@ -21,10 +23,18 @@ Rectangle {
 
     color: Theme.pageBackground
 
+    function goBack() {
+        if (root.router)
+            root.router.pop()
+    }
+
     PageBar {
         id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top }
         title: body.detail.title
+        // The page always stands on the catalog list of its tab.
+        canGoBack: true
+        onBack: root.goBack()
         DetailActions {
             visible: body.detail.found
             detail: body.detail

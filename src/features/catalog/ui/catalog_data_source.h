@@ -38,7 +38,6 @@ public:
     virtual std::shared_ptr<const Catalog> examCatalog() const = 0;
     /// The chosen subject; empty while none is chosen.
     virtual QString examAreaId() const = 0;
-    virtual void chooseExam(const QString &areaId) = 0;
 
     /// The stored progress by question id; a question without an entry was never answered.
     virtual const QHash<QString, QuestionProgress> &progress() const = 0;

@@ -73,15 +73,6 @@ QString CatalogScreenModel::subjectLabel() const {
     return area ? area->label : QString();
 }
 
-QVariantList CatalogScreenModel::subjects() const {
-    QVariantList out;
-    if (!_source)
-        return out;
-    for (const Area &a : _source->catalog()->areas())
-        out << QVariantMap{{u"id"_s, a.id}, {u"label"_s, a.label}, {u"line"_s, catalogtexts::areaHeading(a)}};
-    return out;
-}
-
 const CatalogQuery &CatalogScreenModel::query() const {
     static const CatalogQuery empty;
     return _source ? _source->query()->state() : empty;
@@ -147,11 +138,6 @@ QVariantMap CatalogScreenModel::labels() const {
             {u"sheetApply"_s, u"Übernehmen"_s},
             {u"chooseTitle"_s, u"Frage auswählen"_s},
             {u"chooseText"_s, u"Wähle links eine Frage, um Details, Lösung und Erklärung zu sehen."_s}};
-}
-
-void CatalogScreenModel::chooseSubject(const QString &areaId) {
-    if (_source)
-        _source->chooseExam(areaId);
 }
 
 void CatalogScreenModel::updateQuery(const CatalogQuery &next) {

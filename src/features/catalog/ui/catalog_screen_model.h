@@ -27,7 +27,6 @@ class CatalogScreenModel : public QObject {
 
     Q_PROPERTY(bool hasSubject READ hasSubject NOTIFY examChanged)
     Q_PROPERTY(QString subjectLabel READ subjectLabel NOTIFY examChanged)
-    Q_PROPERTY(QVariantList subjects READ subjects NOTIFY sourceChanged)
 
     Q_PROPERTY(QString searchText READ searchText NOTIFY queryChanged)
     Q_PROPERTY(bool listMode READ listMode NOTIFY queryChanged)
@@ -59,7 +58,6 @@ public:
 
     bool hasSubject() const;
     QString subjectLabel() const;
-    QVariantList subjects() const;
 
     QString searchText() const;
     bool listMode() const;
@@ -80,7 +78,6 @@ public:
     /// True while a search for newer input is still running.
     bool searchPending() const { return _results->pending(); }
 
-    Q_INVOKABLE void chooseSubject(const QString &areaId);
     Q_INVOKABLE void setSearchText(const QString &text);
     Q_INVOKABLE void clearSearch();
     Q_INVOKABLE void setFavoritesOnly(bool on);

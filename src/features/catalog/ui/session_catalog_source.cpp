@@ -28,7 +28,6 @@ public:
     std::shared_ptr<const Catalog> catalog() const override { return _session->boot().catalog; }
     std::shared_ptr<const Catalog> examCatalog() const override { return _session->examCatalog(); }
     QString examAreaId() const override { return _session->examAreaId(); }
-    void chooseExam(const QString &areaId) override { _session->settings()->setActiveExam(areaId); }
 
     const QHash<QString, QuestionProgress> &progress() const override { return _progress; }
     Instant now() const override { return _session->nowTicker()->now(); }
