@@ -1,3 +1,4 @@
+#include "features/catalog/ui/legal_info.h"
 #include "features/catalog/ui/question_detail_model.h"
 #include "features/quiz/domain/quiz_config.h"
 
@@ -46,6 +47,11 @@ TEST(QuestionDetailModel, ShowsTheQuestionAndItsParts) {
     EXPECT_EQ(f.model->progressLine(), u"Noch nicht beantwortet."_s);
     EXPECT_EQ(f.model->statusLabel(), learningStatusLabel(LearningStatus::unanswered));
     EXPECT_TRUE(f.model->playable());
+    EXPECT_EQ(f.model->legal(), legalInfo(*f.source.catalog(), *f.source.catalog()->questionById(u"ZPR-001"_s)));
+    EXPECT_FALSE(f.model->canReport()) << "no report action before the report sheet exists";
+    QSignalSpy report(f.model.get(), &QuestionDetailModel::reportRequested);
+    f.model->report();
+    EXPECT_EQ(report.count(), 0);
 }
 
 TEST(QuestionDetailModel, SolutionStaysShownAndPractiseStartsASingleQuestionRound) {

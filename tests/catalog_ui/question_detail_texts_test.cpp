@@ -1,3 +1,4 @@
+#include "features/catalog/ui/legal_info.h"
 #include "features/catalog/ui/question_detail_texts.h"
 #include "features/catalog/ui/solution_lines.h"
 
@@ -159,6 +160,56 @@ INSTANTIATE_TEST_SUITE_P(Urls, SourceLinkLabel,
                                            LinkCase{u"file:///etc/passwd", u""},
                                            LinkCase{u"javascript:alert(1)", u""},
                                            LinkCase{u"kein Link", u""}));
+
+struct LegalCase {
+    const char *name;
+    std::optional<QString> sourceUrl;
+    QStringList reviewNotes;
+    QString linkLabel;
+    QString reviewBanner;
+    bool opens;
+};
+
+class LegalInfo : public ::testing::TestWithParam<LegalCase> {};
+
+// The one map every page's legal panel is built from: a page that drops or
+// renames a key loses that part of the panel, as the round once lost its link.
+TEST_P(LegalInfo, BuildsThePanelOfEveryPage) {
+    const LegalCase &c = GetParam();
+    const auto catalog = smallCatalog();
+    Question q = *catalog->questionById(u"ZPR-001"_s);
+    q.sourceUrl = c.sourceUrl;
+    q.reviewNotes = c.reviewNotes;
+
+    const QVariantMap legal = legalInfo(*catalog, q);
+    EXPECT_EQ(legal.keys(), (QStringList{u"citation"_s, u"citationAccessible"_s, u"explanation"_s, u"hasExplanation"_s,
+                                         u"heading"_s, u"headingAccessible"_s, u"importLine"_s, u"legalStatus"_s,
+                                         u"linkLabel"_s, u"missingCitation"_s, u"reviewBanner"_s}));
+    EXPECT_EQ(legal.value(u"heading"_s).toString(), u"BEGRÜNDUNG"_s);
+    EXPECT_EQ(legal.value(u"headingAccessible"_s).toString(), u"Begründung"_s);
+    EXPECT_EQ(legal.value(u"citation"_s).toString(), u"· § 226 ZPO"_s);
+    EXPECT_EQ(legal.value(u"citationAccessible"_s).toString(), u"Rechtsgrundlage § 226 ZPO"_s);
+    EXPECT_EQ(legal.value(u"importLine"_s).toString(), detailtexts::importLine(*catalog, q));
+    EXPECT_EQ(legal.value(u"linkLabel"_s).toString(), c.linkLabel);
+    EXPECT_EQ(legal.value(u"reviewBanner"_s).toString(), c.reviewBanner);
+
+    const std::optional<QUrl> url = legalSourceUrl(q);
+    EXPECT_EQ(url.has_value(), c.opens);
+    if (url)
+        EXPECT_EQ(*url, QUrl(c.sourceUrl->trimmed()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, LegalInfo,
+    ::testing::Values(LegalCase{"risSource", u"https://www.ris.bka.gv.at/NormDokument.wxe?Paragraf=226"_s, {},
+                                u"Im RIS öffnen"_s, {}, true},
+                      LegalCase{"otherHost", u" https://www.justiz.gv.at/ "_s, {}, u"Quelle öffnen"_s, {}, true},
+                      LegalCase{"noSource", std::nullopt, {}, {}, {}, false},
+                      LegalCase{"unopenableSource", u"file:///etc/passwd"_s, {}, {}, {}, false},
+                      LegalCase{"reviewNotes", u"https://www.ris.bka.gv.at/x"_s, {u"Lösung prüfen."_s, u"Quelle fehlt."_s},
+                                u"Im RIS öffnen"_s, u"Zur redaktionellen Prüfung vorgemerkt: Lösung prüfen. Quelle fehlt."_s,
+                                true}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SolutionLines, HeadingsAndEntriesByType) {
     const auto catalog = smallCatalog();

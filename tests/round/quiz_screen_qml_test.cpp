@@ -7,6 +7,7 @@
 Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_AvatarPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_CatalogPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_RoundPlugin)
 

@@ -41,12 +41,12 @@ TEST(RoundViews, SegmentFills) {
 }
 
 TEST(RoundViews, VerdictsAndWhatThePanelShows) {
-    struct Case { Outcome outcome; QString headline; quint32 color; QString mood; };
-    const Case cases[] = {{Outcome::correct, u"Richtig."_s, 0xFF1B7A4B, u"happy"_s},
-                          {Outcome::partial, u"Teilweise."_s, 0xFF7A5B00, u"motivate"_s},
-                          {Outcome::revealed, u"Nachgelesen."_s, 0xFF1F5E8C, u"thinking"_s},
-                          {Outcome::wrong, u"Falsch."_s, 0xFFA4461A, u"encourage"_s},
-                          {Outcome::skipped, u"Falsch."_s, 0xFFA4461A, u"encourage"_s}};
+    struct Case { Outcome outcome; QString headline; quint32 color; CharacterMood mood; };
+    const Case cases[] = {{Outcome::correct, u"Richtig."_s, 0xFF1B7A4B, CharacterMood::happy},
+                          {Outcome::partial, u"Teilweise."_s, 0xFF7A5B00, CharacterMood::motivate},
+                          {Outcome::revealed, u"Nachgelesen."_s, 0xFF1F5E8C, CharacterMood::thinking},
+                          {Outcome::wrong, u"Falsch."_s, 0xFFA4461A, CharacterMood::encourage},
+                          {Outcome::skipped, u"Falsch."_s, 0xFFA4461A, CharacterMood::encourage}};
     for (const Case &c : cases) {
         const Verdict v = verdict(c.outcome);
         EXPECT_EQ(v.headline, c.headline);

@@ -6,6 +6,8 @@
 #include "training_setup_model.h"
 
 #include "core/time/learning_calendar.h"
+#include "features/catalog/ui/legal_info.h"
+#include "features/catalog/ui/solution_lines.h"
 #include "features/quiz/domain/quiz_config.h"
 #include "setup_fixture.h"
 
@@ -241,6 +243,13 @@ TEST_F(SetupModelTest, ResultOfAnsweredRoundWithRepeatAndReview) {
     EXPECT_EQ(review.at(2).toMap().value(u"outcome"_s).toInt(), int(Outcome::skipped));
     EXPECT_EQ(review.at(2).toMap().value(u"answerLine"_s), u"Deine Antwort: keine Antwort"_s);
     EXPECT_TRUE(review.at(0).toMap().value(u"answerLine"_s).toString().startsWith(u"Deine Antwort: "_s));
+    const Catalog &catalog = *fx.session->boot().catalog;
+    const Question &first = *catalog.questionById(review.at(0).toMap().value(u"questionId"_s).toString());
+    EXPECT_EQ(review.at(0).toMap().value(u"legal"_s).toMap(), legalInfo(catalog, first))
+        << "the review's legal panel is the one every page shows";
+    const QVariantMap solution = review.at(0).toMap().value(u"solution"_s).toMap();
+    EXPECT_EQ(solution.value(u"heading"_s).toString(), solutionLines(first).heading);
+    EXPECT_EQ(solution.value(u"entries"_s).toStringList(), solutionLines(first).entries);
 
     QSignalSpy started(vm->launcher(), &RoundLauncher::started);
     vm->repeatMistakes();
@@ -269,6 +278,10 @@ TEST_F(SetupModelTest, CelebrationRunsOncePerPageWithItsSounds) {
     EXPECT_TRUE(vm->celebrated());
     EXPECT_EQ(vm->certificates().size(), ResultView::certificates(*summary).size());
     EXPECT_EQ(vm->certificates().at(0).toMap().value(u"kicker"_s), u"NEUE URKUNDE"_s);
+    EXPECT_FALSE(vm->canShowCertificate()) << "no way to a certificate page that does not exist yet";
+    QSignalSpy certificate(vm.get(), &ResultScreenModel::certificateRequested);
+    vm->openCertificate(vm->certificates().at(0).toMap().value(u"id"_s).toString());
+    EXPECT_EQ(certificate.count(), 0);
     QTest::qWait(1300);
     EXPECT_EQ(sounds.played, std::vector<Sfx>{Sfx::Unlock}) << "one unlock sound however many achievements";
     emit RoundServices::of(fx.session.get())->controller(id)->stateChanged();

@@ -5,6 +5,9 @@
 #include "round_services.h"
 #include "answer_views.h"
 
+#include "features/catalog/ui/legal_info.h"
+
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -19,7 +22,8 @@ constexpr int kCoinDelayMs = 350;
 
 } // namespace
 
-QuizScreenModel::QuizScreenModel(QObject *parent) : QObject(parent) {
+QuizScreenModel::QuizScreenModel(QObject *parent)
+    : QObject(parent), _openUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); }) {
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) { setAppActive(state == Qt::ApplicationActive); });
 }
@@ -35,7 +39,12 @@ void QuizScreenModel::setSessionObject(QObject *session) {
     auto *typed = qobject_cast<AppSession *>(session);
     if (typed == _session)
         return;
+    if (_session)
+        disconnect(_session->outfit(), nullptr, this, nullptr);
     _session = typed;
+    // The worn avatar arrives with the outfit's first delivery, often after the page.
+    if (_session)
+        connect(_session->outfit(), &OutfitController::outfitChanged, this, &QuizScreenModel::changed);
     attach();
 }
 
@@ -178,6 +187,21 @@ void QuizScreenModel::exitWith(int choice) {
 void QuizScreenModel::setAppActive(bool active) {
     if (_controller && _controller->status() == QuizController::Status::Round && _controller->active())
         _controller->setAppActive(active);
+}
+
+QString QuizScreenModel::avatarId() const { return _session ? _session->outfit()->avatarId() : QString(); }
+
+bool QuizScreenModel::canReport() { return kContentReportAvailable; }
+
+bool QuizScreenModel::openSource() {
+    const Question *q = currentQuestion();
+    const std::optional<QUrl> url = q ? legalSourceUrl(*q) : std::nullopt;
+    return url && _openUrl(*url);
+}
+
+void QuizScreenModel::report() {
+    if (const Question *q = currentQuestion(); q && canReport())
+        emit reportRequested(q->id);
 }
 
 } // namespace lumora

@@ -5,9 +5,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqml.h>
+
+#include <functional>
 
 namespace lumora {
 
@@ -33,7 +36,14 @@ class QuizScreenModel : public QObject {
     Q_PROPERTY(QVariantList orderingRows READ orderingRows NOTIFY changed)
     Q_PROPERTY(QVariantMap textInput READ textInput NOTIFY changed)
     Q_PROPERTY(QVariantMap solution READ solution NOTIFY changed)
+    /// The panel after an answer: headline, color, mood (the avatar's
+    /// `CharacterMood` value), detail, coins, showGivenAnswer, givenAnswer,
+    /// showSolution, legal (`legalInfo`).
     Q_PROPERTY(QVariantMap feedback READ feedback NOTIFY changed)
+    /// The learner's worn avatar, shown beside the verdict.
+    Q_PROPERTY(QString avatarId READ avatarId NOTIFY changed)
+    /// "Inhalt melden" is offered (only once the report sheet exists).
+    Q_PROPERTY(bool canReport READ canReport CONSTANT)
     Q_PROPERTY(QVariantMap bottomBar READ bottomBar NOTIFY changed)
     Q_PROPERTY(QVariantList segments READ segments NOTIFY changed)
     Q_PROPERTY(QVariantList overviewCells READ overviewCells NOTIFY changed)
@@ -68,6 +78,8 @@ public:
     QVariantMap textInput() const;
     QVariantMap solution() const;
     QVariantMap feedback() const;
+    QString avatarId() const;
+    static bool canReport();
     QVariantMap bottomBar() const;
     QVariantList segments() const;
     QVariantList overviewCells() const;
@@ -100,6 +112,13 @@ public:
     /// 0: later, 1: end.
     Q_INVOKABLE void exitWith(int choice);
     Q_INVOKABLE void setAppActive(bool active);
+    /// The legal panel's link: opens the question's source, only an http or
+    /// https one; false when refused.
+    Q_INVOKABLE bool openSource();
+    Q_INVOKABLE void report();
+
+    /// Replaces how links are opened (tests); the default is the desktop's browser.
+    void setUrlOpener(std::function<bool(const QUrl &)> opener) { _openUrl = std::move(opener); }
 
 signals:
     void sessionChanged();
@@ -109,6 +128,8 @@ signals:
     void revealFeedback();
     /// An action failed; shown in a snack bar.
     void message(const QString &text);
+    /// "Inhalt melden": the integrator opens the report sheet for this question.
+    void reportRequested(const QString &questionId);
 
 private:
     void attach();
@@ -125,6 +146,7 @@ private:
     QPointer<QuizController> _controller;
     bool _resultOpened = false;
     bool _timerResumed = false;
+    std::function<bool(const QUrl &)> _openUrl;
 };
 
 } // namespace lumora

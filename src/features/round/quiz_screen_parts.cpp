@@ -3,6 +3,7 @@
 
 #include "answer_views.h"
 #include "app/session/app_session.h"
+#include "features/catalog/ui/legal_info.h"
 #include "features/catalog/ui/question_detail_texts.h"
 #include "features/catalog/ui/solution_lines.h"
 #include "features/quiz/application/round_texts.h"
@@ -201,21 +202,13 @@ QVariantMap QuizScreenModel::feedback() const {
     return {
         {u"headline"_s, verdict.headline},
         {u"color"_s, colorText(verdict.color)},
-        {u"mood"_s, verdict.mood},
+        {u"mood"_s, int(verdict.mood)},
         {u"detail"_s, RoundTexts::feedbackDetail(outcome, attempt.selfAssessed, state.lastRecord, partialDescription)},
         {u"coins"_s, rewardCoins(state.lastRecord)},
         {u"showGivenAnswer"_s, RoundViews::showsGivenAnswer(q->type)},
         {u"givenAnswer"_s, describeResponse(*q, response)},
         {u"showSolution"_s, RoundViews::showsSolutionBlock(q->type)},
-        {u"legal"_s, QVariantMap{{u"citation"_s, detailtexts::citationHeader(*q)},
-                                 {u"citationAccessible"_s, q->citation ? QString(u"Rechtsgrundlage "_s + *q->citation) : QString()},
-                                 {u"explanation"_s, detailtexts::explanationText(*q)},
-                                 {u"hasExplanation"_s, q->explanation.has_value()},
-                                 {u"missingCitation"_s, detailtexts::missingCitation(*q)},
-                                 {u"linkLabel"_s, QString()},
-                                 {u"legalStatus"_s, detailtexts::legalStatusLine(*q)},
-                                 {u"importLine"_s, detailtexts::importLine(catalog, *q)},
-                                 {u"reviewBanner"_s, QString()}}},
+        {u"legal"_s, legalInfo(catalog, *q)},
     };
 }
 
@@ -329,8 +322,7 @@ QVariantMap QuizScreenModel::labels() {
         {u"toStart"_s, u"Zur Startseite"_s},
         {u"noItemsTitle"_s, u"Keine Fragen mehr vorhanden"_s},
         {u"noItemsText"_s, u"Die Fragen dieser Runde sind im aktuellen Katalog nicht mehr enthalten."_s},
-        {u"reasoning"_s, u"BEGRÜNDUNG"_s},
-        {u"reasoningAccessible"_s, u"Begründung"_s},
+        {u"report"_s, u"Inhalt melden"_s},
         {u"noneOption"_s, noneOptionText()},
         {u"moveUp"_s, u"Nach oben"_s},
         {u"moveDown"_s, u"Nach unten"_s},

@@ -56,13 +56,13 @@ double stripHeight(double textScale, double labelLargeSize) {
 
 Verdict verdict(Outcome outcome) {
     switch (outcome) {
-    case Outcome::correct: return {u"Richtig."_s, 0xFF1B7A4B, u"happy"_s};
-    case Outcome::partial: return {u"Teilweise."_s, 0xFF7A5B00, u"motivate"_s};
-    case Outcome::revealed: return {u"Nachgelesen."_s, 0xFF1F5E8C, u"thinking"_s};
+    case Outcome::correct: return {u"Richtig."_s, 0xFF1B7A4B, CharacterMood::happy};
+    case Outcome::partial: return {u"Teilweise."_s, 0xFF7A5B00, CharacterMood::motivate};
+    case Outcome::revealed: return {u"Nachgelesen."_s, 0xFF1F5E8C, CharacterMood::thinking};
     case Outcome::wrong:
     case Outcome::skipped: break;
     }
-    return {u"Falsch."_s, 0xFFA4461A, u"encourage"_s};
+    return {u"Falsch."_s, 0xFFA4461A, CharacterMood::encourage};
 }
 
 bool verdictWide(double width, double textScale) { return width >= 320 && textScale <= 1.3; }

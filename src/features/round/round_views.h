@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/avatar/domain/character_mood.h"
 #include "features/catalog/domain/catalog.h"
 #include "features/quiz/domain/question_progress.h"
 #include "features/quiz/domain/quiz_mode.h"
@@ -47,8 +48,8 @@ struct Verdict {
     QString headline;
     /// Fixed ARGB, the same in both themes.
     quint32 color = 0;
-    /// The avatar's mood name.
-    QString mood;
+    /// The avatar's expression beside it.
+    CharacterMood mood = CharacterMood::idle;
 };
 Verdict verdict(Outcome outcome);
 /// Room for the avatar beside the verdict.

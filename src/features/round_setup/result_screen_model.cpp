@@ -3,8 +3,7 @@
 #include "answer_views.h"
 #include "app/session/app_session.h"
 #include "character_stage_controller.h"
-#include "features/catalog/domain/source_url.h"
-#include "features/catalog/ui/question_detail_texts.h"
+#include "features/catalog/ui/legal_info.h"
 #include "features/catalog/ui/solution_lines.h"
 #include "features/quiz/application/quiz_controller.h"
 #include "features/quiz/application/result_texts.h"
@@ -276,22 +275,13 @@ QVariantList ResultScreenModel::reviewItems() const {
     for (const ResultView::ReviewItem &item : ResultView::reviewItems(state.session.items, state.attempts, catalog)) {
         const Question &q = *item.question;
         const SolutionLines solution = solutionLines(q);
-        const QVariantMap legal{{u"citation"_s, detailtexts::citationHeader(q)},
-                                {u"citationAccessible"_s, q.citation ? QString(u"Rechtsgrundlage "_s + *q.citation) : QString()},
-                                {u"explanation"_s, detailtexts::explanationText(q)},
-                                {u"hasExplanation"_s, q.explanation.has_value()},
-                                {u"missingCitation"_s, detailtexts::missingCitation(q)},
-                                {u"linkLabel"_s, detailtexts::sourceLinkLabel(q)},
-                                {u"legalStatus"_s, detailtexts::legalStatusLine(q)},
-                                {u"importLine"_s, detailtexts::importLine(catalog, q)},
-                                {u"reviewBanner"_s, detailtexts::reviewBanner(q)}};
         out << QVariantMap{{u"questionId"_s, q.id},
                            {u"prompt"_s, q.prompt},
                            {u"outcome"_s, int(item.outcome)},
                            {u"answerLine"_s, QString(u"Deine Antwort: "_s + describeResponse(q, item.response))},
-                           {u"solutionHeading"_s, solution.heading},
-                           {u"solutionEntries"_s, solution.entries},
-                           {u"legal"_s, legal}};
+                           {u"solution"_s, QVariantMap{{u"heading"_s, solution.heading},
+                                                       {u"entries"_s, solution.entries}}},
+                           {u"legal"_s, legalInfo(catalog, q)}};
     }
     return out;
 }
@@ -305,8 +295,6 @@ QVariantMap ResultScreenModel::labels() {
             {u"done"_s, u"Fertig"_s},
             {u"reviewTitle"_s, u"Alle Fragen im Rückblick"_s},
             {u"reviewSubtitle"_s, u"Antippen zeigt Lösung und Begründung."_s},
-            {u"reasoning"_s, u"BEGRÜNDUNG"_s},
-            {u"reasoningAccessible"_s, u"Begründung"_s},
             {u"stampScaleMs"_s, ResultView::kStampScaleMs},
             {u"stampStartScale"_s, 2.2}};
 }
@@ -338,7 +326,7 @@ void ResultScreenModel::done() {
 }
 
 void ResultScreenModel::openCertificate(const QString &achievementId) {
-    if (_session && achievementById(achievementId))
+    if (canShowCertificate() && _session && achievementById(achievementId))
         emit certificateRequested(achievementId, _session->clock().now().toDateTime());
 }
 
@@ -346,8 +334,8 @@ void ResultScreenModel::openSource(const QString &questionId) {
     if (!_session)
         return;
     const Question *q = _session->boot().catalog->questionById(questionId);
-    if (q && q->sourceUrl && isOpenableSourceUrl(*q->sourceUrl))
-        QDesktopServices::openUrl(QUrl(q->sourceUrl->trimmed(), QUrl::StrictMode));
+    if (const std::optional<QUrl> url = q ? legalSourceUrl(*q) : std::nullopt)
+        QDesktopServices::openUrl(*url);
 }
 
 } // namespace lumora

@@ -3,6 +3,7 @@
 #include "features/quiz/application/session_summary.h"
 #include "character_stage_controller.h"
 #include "result_sounds.h"
+#include "result_view.h"
 #include "round_launcher.h"
 
 #include <QObject>
@@ -60,12 +61,14 @@ class ResultScreenModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVariantMap akte READ akte NOTIFY changed)
     /// Each: id, kicker, title, description, button, accessible.
     Q_PROPERTY(QVariantList certificates READ certificates NOTIFY changed)
+    /// "Urkunde ansehen" is offered (only once the certificate page exists).
+    Q_PROPERTY(bool canShowCertificate READ canShowCertificate CONSTANT)
     /// Empty without questions to repeat.
     Q_PROPERTY(QString repeatLabel READ repeatLabel NOTIFY changed)
     Q_PROPERTY(bool offersSameAgain READ offersSameAgain NOTIFY changed)
     Q_PROPERTY(bool offersAkte READ offersAkte NOTIFY changed)
     /// Each: questionId, prompt, outcome (the quiz domain's integer),
-    /// answerLine, solutionHeading, solutionEntries, legal.
+    /// answerLine, solution ({heading, entries}), legal (`legalInfo`).
     Q_PROPERTY(QVariantList reviewItems READ reviewItems NOTIFY changed)
     Q_PROPERTY(QVariantMap labels READ labels CONSTANT)
 
@@ -106,6 +109,7 @@ public:
     QVariantMap duel() const;
     QVariantMap akte() const;
     QVariantList certificates() const;
+    static bool canShowCertificate() { return ResultView::kCertificatePageAvailable; }
     QString repeatLabel() const;
     bool offersSameAgain() const;
     bool offersAkte() const;

@@ -102,6 +102,10 @@ inline constexpr int kStampSoundDelayMs = 600;
 inline constexpr int kUnlockSoundDelayMs = 1100;
 inline constexpr int kStampScaleMs = 420;
 
+/// Whether the certificate page exists yet; "Urkunde ansehen" shows only
+/// then, rather than as a button that does nothing.
+inline constexpr bool kCertificatePageAvailable = false;
+
 } // namespace ResultView
 
 } // namespace lumora

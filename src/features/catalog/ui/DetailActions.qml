@@ -20,6 +20,7 @@ Row {
     }
     IconButton {
         objectName: "reportAction"
+        visible: root.detail.canReport
         iconName: "outlined_flag"
         toolTip: root.detail.labels.report
         onClicked: root.detail.report()

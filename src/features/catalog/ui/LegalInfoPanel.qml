@@ -7,9 +7,8 @@ import Lumora.Design
 Column {
     id: root
 
-    /// The `legal` map of the detail model.
+    /// The map `legalInfo` builds for the question.
     property var legal: ({})
-    property var labels: ({})
     signal openSourceRequested()
 
     spacing: 0
@@ -18,14 +17,14 @@ Column {
         width: root.width
         spacing: 6
         StyledLabel {
-            text: root.labels.reasoning || ""
+            text: root.legal.heading || ""
             style: Theme.text.labelMedium
             font.weight: Font.Bold
             font.letterSpacing: 1.6
             color: Theme.colors.primary
             wrapMode: Text.NoWrap
             Accessible.role: Accessible.Heading
-            Accessible.name: root.labels.reasoningAccessible || ""
+            Accessible.name: root.legal.headingAccessible || ""
         }
         TextEdit {
             visible: (root.legal.citation || "").length > 0
@@ -68,6 +67,7 @@ Column {
     Item { width: 1; height: link.visible ? 4 : 0 }
     TextButton {
         id: link
+        objectName: "legalSourceLink"
         visible: (root.legal.linkLabel || "").length > 0
         text: root.legal.linkLabel || ""
         iconName: "open_in_new"
@@ -90,6 +90,7 @@ Column {
     Item { width: 1; height: review.visible ? 12 : 0 }
     InfoBanner {
         id: review
+        objectName: "legalReviewBanner"
         width: root.width
         visible: text.length > 0
         text: root.legal.reviewBanner || ""

@@ -171,7 +171,6 @@ Item {
                     LegalInfoPanel {
                         width: parent.width
                         legal: vm.legal
-                        labels: vm.labels
                         onOpenSourceRequested: vm.openSource()
                     }
                 }

@@ -1,7 +1,7 @@
 #include "features/catalog/ui/question_detail_model.h"
 
 #include "features/catalog/application/catalog_round.h"
-#include "features/catalog/domain/source_url.h"
+#include "features/catalog/ui/legal_info.h"
 #include "features/catalog/ui/question_detail_texts.h"
 #include "features/catalog/ui/session_catalog_source.h"
 #include "features/catalog/ui/solution_lines.h"
@@ -159,19 +159,10 @@ QStringList QuestionDetailModel::solutionEntries() const {
 }
 
 QVariantMap QuestionDetailModel::legal() const {
-    if (!_question)
-        return {};
-    const Question &q = *_question;
-    return {{u"citation"_s, detailtexts::citationHeader(q)},
-            {u"citationAccessible"_s, q.citation ? u"Rechtsgrundlage "_s + *q.citation : QString()},
-            {u"explanation"_s, detailtexts::explanationText(q)},
-            {u"hasExplanation"_s, q.explanation.has_value()},
-            {u"missingCitation"_s, detailtexts::missingCitation(q)},
-            {u"linkLabel"_s, detailtexts::sourceLinkLabel(q)},
-            {u"legalStatus"_s, detailtexts::legalStatusLine(q)},
-            {u"importLine"_s, detailtexts::importLine(*_catalog, q)},
-            {u"reviewBanner"_s, detailtexts::reviewBanner(q)}};
+    return _question ? legalInfo(*_catalog, *_question) : QVariantMap{};
 }
+
+bool QuestionDetailModel::canReport() { return kContentReportAvailable; }
 
 bool QuestionDetailModel::favorite() const {
     return currentProgress().favorite;
@@ -220,9 +211,7 @@ QVariantMap QuestionDetailModel::labels() const {
             {u"progressHeader"_s, u"Dein Lernstand"_s},
             {u"noteHeader"_s, u"Persönliche Notiz"_s},
             {u"noteSubtitle"_s, u"Nur auf diesem Gerät gespeichert"_s},
-            {u"noteHint"_s, u"z. B. Merksatz, Fundstelle, Prüferhinweis …"_s},
-            {u"reasoning"_s, u"BEGRÜNDUNG"_s},
-            {u"reasoningAccessible"_s, u"Begründung"_s}};
+            {u"noteHint"_s, u"z. B. Merksatz, Fundstelle, Prüferhinweis …"_s}};
 }
 
 void QuestionDetailModel::toggleFavorite() {
@@ -243,7 +232,7 @@ void QuestionDetailModel::practise() {
 }
 
 void QuestionDetailModel::report() {
-    if (_question)
+    if (_question && canReport())
         emit reportRequested(_question->id);
 }
 
@@ -272,9 +261,8 @@ void QuestionDetailModel::saveNoteNow() {
 }
 
 bool QuestionDetailModel::openSource() {
-    if (!_question || !_question->sourceUrl || !isOpenableSourceUrl(*_question->sourceUrl))
-        return false;
-    return _openUrl(QUrl(_question->sourceUrl->trimmed(), QUrl::StrictMode));
+    const std::optional<QUrl> url = _question ? legalSourceUrl(*_question) : std::nullopt;
+    return url && _openUrl(*url);
 }
 
 } // namespace lumora

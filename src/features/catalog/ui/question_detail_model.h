@@ -44,9 +44,10 @@ class QuestionDetailModel : public QObject {
     Q_PROPERTY(bool solutionShown READ solutionShown NOTIFY solutionShownChanged)
     Q_PROPERTY(QString solutionHeading READ solutionHeading NOTIFY questionChanged)
     Q_PROPERTY(QStringList solutionEntries READ solutionEntries NOTIFY questionChanged)
-    /// The legal panel's texts: citation, citationAccessible, explanation,
-    /// hasExplanation, missingCitation, linkLabel, legalStatus, importLine, reviewBanner.
+    /// The legal panel's texts, as every page shows them (`legalInfo`).
     Q_PROPERTY(QVariantMap legal READ legal NOTIFY questionChanged)
+    /// "Inhalt melden" is offered (only once the report sheet exists).
+    Q_PROPERTY(bool canReport READ canReport CONSTANT)
 
     Q_PROPERTY(bool favorite READ favorite NOTIFY progressChanged)
     Q_PROPERTY(QString favoriteTooltip READ favoriteTooltip NOTIFY progressChanged)
@@ -94,6 +95,7 @@ public:
     QString solutionHeading() const;
     QStringList solutionEntries() const;
     QVariantMap legal() const;
+    static bool canReport();
 
     bool favorite() const;
     QString favoriteTooltip() const;

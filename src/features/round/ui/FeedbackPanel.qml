@@ -3,6 +3,7 @@ import Lumora.Theme
 import Lumora.Controls
 import Lumora.Design
 import Lumora.Catalog
+import Lumora.Avatar
 import Lumora.Round
 
 // What follows a recorded answer: the verdict block, the typed answer, the
@@ -13,6 +14,12 @@ Column {
     property var feedback: ({})
     property var solution: ({})
     property var labels: ({})
+    /// The learner's worn avatar beside the verdict.
+    property string avatarId: ""
+    property bool canReport: false
+
+    signal openSourceRequested()
+    signal reportRequested()
 
     spacing: 16
     Accessible.role: Accessible.Grouping
@@ -22,6 +29,7 @@ Column {
         id: verdict
         objectName: "verdict"
         readonly property bool wide: RoundLayout.verdictWide(root.width, Theme.textScale)
+        readonly property real rightMargin: wide ? 124 : 18
         width: root.width
         implicitHeight: verdictTexts.implicitHeight + 36
         color: root.feedback.color || "transparent"
@@ -31,7 +39,7 @@ Column {
             id: verdictTexts
             x: 18
             y: 18
-            width: verdict.width - 18 - 18
+            width: verdict.width - 18 - verdict.rightMargin
             spacing: 6
             Text {
                 width: parent.width
@@ -61,6 +69,21 @@ Column {
                 amount: root.feedback.coins || 0
                 note: root.labels.coinsNote || ""
             }
+        }
+        // Stands out past the right edge so that the box's clip cuts it.
+        CharacterView {
+            objectName: "verdictAvatar"
+            visible: verdict.wide
+            enabled: false
+            x: verdict.width - width + 34
+            y: 0
+            width: 190
+            height: 264
+            avatarId: root.avatarId
+            mood: root.feedback.mood === undefined ? CharacterMood.Idle : root.feedback.mood
+            animate: true
+            backdrop: false
+            reducedMotion: Theme.reducedMotion
         }
     }
     Column {
@@ -94,6 +117,14 @@ Column {
     LegalInfoPanel {
         width: root.width
         legal: root.feedback.legal || ({})
-        labels: root.labels
+        onOpenSourceRequested: root.openSourceRequested()
+    }
+    TextButton {
+        objectName: "feedbackReport"
+        visible: root.canReport
+        anchors.right: parent.right
+        iconName: "flag"
+        text: root.labels.report || ""
+        onClicked: root.reportRequested()
     }
 }

@@ -36,22 +36,50 @@ FocusScope {
             screen.session.router.pop()
     }
 
+    // Set from the answer until the learner scrolls or the item changes. The
+    // panel's height and the list's length are only known once the page has
+    // laid out the panel (and the bottom bar has changed its buttons), so the
+    // scroll follows every change of them while this is set.
+    property bool revealingFeedback: false
+
     function scrollToFeedback() {
-        Qt.callLater(function() {
-            if (!feedbackPanel.visible)
-                return
-            const target = Math.max(0, Math.min(body.contentHeight - body.height, feedbackPanel.mapToItem(body.contentItem, 0, 0).y - 16))
-            scrollAnimation.stop()
-            if (Theme.reducedMotion) {
-                body.contentY = target
-            } else {
-                scrollAnimation.to = target
-                scrollAnimation.start()
-            }
-        })
+        revealingFeedback = true
+        followFeedback()
     }
 
-    onShownIndexChanged: { scrollAnimation.stop(); body.contentY = 0 }
+    function followFeedback() {
+        if (!revealingFeedback || !feedbackPanel.visible || feedbackPanel.height <= 0)
+            return
+        const top = feedbackPanel.mapToItem(body.contentItem, 0, 0).y
+        const most = Math.max(0, body.contentHeight - body.height)
+        // A panel taller than the list shows from its top.
+        const target = Math.max(0, Math.min(most, top - 16))
+        if (Theme.reducedMotion) {
+            scrollAnimation.stop()
+            body.contentY = target
+        } else if (!(scrollAnimation.running && scrollAnimation.to === target) && body.contentY !== target) {
+            scrollAnimation.stop()
+            scrollAnimation.to = target
+            scrollAnimation.start()
+        }
+    }
+
+    Connections {
+        target: feedbackPanel
+        enabled: screen.revealingFeedback
+        function onHeightChanged() { screen.followFeedback() }
+        function onYChanged() { screen.followFeedback() }
+        function onVisibleChanged() { screen.followFeedback() }
+    }
+    Connections {
+        target: body
+        enabled: screen.revealingFeedback
+        function onContentHeightChanged() { screen.followFeedback() }
+        function onHeightChanged() { screen.followFeedback() }
+        function onMovementStarted() { screen.revealingFeedback = false; scrollAnimation.stop() }
+    }
+
+    onShownIndexChanged: { revealingFeedback = false; scrollAnimation.stop(); body.contentY = 0 }
 
     QuizScreenModel {
         id: vm
@@ -218,6 +246,7 @@ FocusScope {
                 boundsBehavior: Flickable.StopAtBounds
                 NumberAnimation on contentY {
                     id: scrollAnimation
+                    objectName: "feedbackScroll"
                     running: false
                     duration: 380
                     easing.type: Easing.OutCubic
@@ -298,6 +327,10 @@ FocusScope {
                         feedback: vm.feedback
                         solution: vm.solution
                         labels: screen.labels
+                        avatarId: vm.avatarId
+                        canReport: vm.canReport
+                        onOpenSourceRequested: vm.openSource()
+                        onReportRequested: vm.report()
                     }
                 }
             }

@@ -9,6 +9,8 @@ Rectangle {
     id: root
 
     property var entry: ({})
+    /// Whether the certificate can be opened from here.
+    property bool canOpen: false
     signal openRequested()
     readonly property var kicker: DesignLabels.kickerStyle(Theme.text, Theme.colors)
 
@@ -58,6 +60,8 @@ Rectangle {
                 color: Theme.colors.onSurfaceVariant
             }
             TextButton {
+                objectName: "openCertificate"
+                visible: root.canOpen
                 text: root.entry.button || ""
                 leftPadding: 0
                 rightPadding: 0

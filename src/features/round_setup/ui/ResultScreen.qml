@@ -224,6 +224,7 @@ Rectangle {
                     required property var modelData
                     width: content.width
                     entry: modelData
+                    canOpen: vm.canShowCertificate
                     onOpenRequested: vm.openCertificate(modelData.id)
                 }
             }
@@ -272,7 +273,6 @@ Rectangle {
                         required property var modelData
                         width: content.width
                         entry: modelData
-                        labels: vm.labels
                         onOpenSourceRequested: vm.openSource(modelData.questionId)
                     }
                 }

@@ -3,6 +3,7 @@ import Lumora.Theme
 import Lumora.Controls
 import Lumora.Design
 import Lumora.Catalog
+import Lumora.Round
 
 // One question of the round in the review: the prompt with the outcome;
 // a tap opens the given answer, the solution and the reasoning.
@@ -10,7 +11,6 @@ Item {
     id: root
 
     property var entry: ({})
-    property var labels: ({})
     property bool expanded: false
     signal openSourceRequested()
 
@@ -52,42 +52,16 @@ Item {
                 text: root.entry.answerLine || ""
                 style: Theme.questionText.bodyMedium
             }
-            Column {
+            SolutionView {
+                objectName: "reviewSolution"
                 visible: root.expanded
                 width: column.width
-                spacing: 4
-                Rectangle {
-                    width: parent.width
-                    height: solution.implicitHeight + 24
-                    color: Theme.feedback.infoContainer
-                    Column {
-                        id: solution
-                        x: 12
-                        y: 12
-                        width: parent.width - 24
-                        spacing: 4
-                        Label {
-                            text: root.entry.solutionHeading || ""
-                            style: Theme.text.labelLarge
-                            color: Theme.feedback.info
-                        }
-                        Repeater {
-                            model: root.expanded ? (root.entry.solutionEntries || []) : []
-                            MarkupText {
-                                required property string modelData
-                                width: solution.width
-                                markup: modelData
-                                style: Theme.questionText.bodyMedium
-                            }
-                        }
-                    }
-                }
+                solution: root.expanded ? (root.entry.solution || ({})) : ({})
             }
             LegalInfoPanel {
                 visible: root.expanded
                 width: column.width
                 legal: root.entry.legal || ({})
-                labels: root.labels
                 onOpenSourceRequested: root.openSourceRequested()
             }
         }
