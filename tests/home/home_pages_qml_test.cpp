@@ -1,4 +1,7 @@
 #include "features/avatar/render/avatar_image_cache.h"
+#include "features/avatar/ui/character_view.h"
+#include "features/avatar/ui/equipped_outfit.h"
+#include "features/shop/domain/cosmetics.h"
 
 #include "../app/session_fixture.h"
 #include "support/qml_page_harness.h"
@@ -6,6 +9,8 @@
 #include <QDir>
 #include <QQuickItem>
 #include <QtQml/QQmlExtensionPlugin>
+
+#include <tuple>
 
 Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
@@ -92,6 +97,54 @@ TEST(HomePages, ChoosingInTheChooserStoresTheSubjectAndShowsTheDashboard) {
     EXPECT_TRUE(texts.contains(u"SAMSTAG, 14. MÄRZ"_s));
     EXPECT_TRUE(texts.contains(u"Tagesrunde starten"_s));
     EXPECT_TRUE(texts.contains(u"Weiter lernen"_s) || texts.contains(u"WEITER LERNEN"_s));
+    EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+}
+
+TEST(HomePages, ChoosingTheLastSubjectShowsTheDashboardFromTheTop) {
+    for (const auto &[file, scroller, dashboard] :
+         {std::tuple{u"HomeScreen"_s, u"homeScroller"_s, u"flagHero"_s},
+          std::tuple{u"PlayScreen"_s, u"playScroller"_s, u"nextUp"_s}}) {
+        SessionFixture fx;
+        Page page(file, *fx.session, {420, 900});
+        ASSERT_TRUE(page.root) << page.warningText();
+        QQuickItem *flick = page.find(scroller);
+        ASSERT_TRUE(flick);
+        const QList<QQuickItem *> choose = findAllItems(page.root, u"chooseSubject"_s);
+        ASSERT_GE(choose.size(), 2);
+        // Scrolled down to the last subject's block, as a learner would.
+        const qreal bottom = flick->property("contentHeight").toReal() - flick->height();
+        ASSERT_GT(bottom, 0);
+        flick->setProperty("contentY", bottom);
+        QMetaObject::invokeMethod(choose.last(), "clicked");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page.shows(dashboard); }, 30000)) << file.toStdString();
+        EXPECT_EQ(flick->property("contentY").toReal(), 0.0) << file.toStdString();
+        EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+    }
+}
+
+TEST(HomePages, TheHeroWearsTheEquippedAvatar) {
+    SessionFixture fx;
+    fx.session->settings()->setActiveExam(fx.firstArea()).waitForFinished();
+    Page page(u"HomeScreen"_s, *fx.session, {900, 900});
+    ASSERT_TRUE(page.root) << page.warningText();
+    // As the running app does for every page.
+    EquippedOutfit *equipped = EquippedOutfit::of(page.engine.get());
+    ASSERT_TRUE(equipped);
+    equipped->setSource(fx.session->outfit());
+
+    auto *hero = qobject_cast<CharacterView *>(page.find(u"heroAvatar"_s));
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->outfit().id(Slot::avatar), fx.session->outfit()->avatarId());
+    QString other;
+    for (const Cosmetic &c : cosmeticsFor(Slot::avatar)) {
+        if (c.isFree() && c.id != fx.session->outfit()->avatarId()) {
+            other = c.id;
+            break;
+        }
+    }
+    ASSERT_FALSE(other.isEmpty());
+    fx.session->outfit()->equip(*cosmeticById(other)).waitForFinished();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hero->outfit().id(Slot::avatar) == other; }, 30000));
     EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
 }
 

@@ -8,6 +8,10 @@
 
 #include <QSignalSpy>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 using namespace lumora;
 using namespace lumora::test;
 using namespace Qt::Literals::StringLiterals;
@@ -70,6 +74,68 @@ TEST(HomeInputs, BothTabsShareOneSetAndABurstIsComputedOnce) {
     EXPECT_EQ(homeChanged.size(), 1);
     EXPECT_TRUE(home.hasSubject());
     EXPECT_TRUE(play.hasSubject());
+}
+
+/// Runs what was queued on the event loop so far, a recomputation included.
+void drainQueued() {
+    bool reached = false;
+    QObject marker;
+    QMetaObject::invokeMethod(&marker, [&reached] { reached = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(QTest::qWaitFor([&reached] { return reached; }, 30000));
+}
+
+TEST(HomeInputs, OfTheSettingsOnlyTheDailyGoalRecomputesTheFigures) {
+    SessionFixture fx;
+    fx.session->settings()->setActiveExam(fx.firstArea()).waitForFinished();
+    HomeInputs *inputs = HomeInputs::of(fx.session.get());
+    drainQueued();
+    SettingsController *settings = fx.session->settings();
+    const std::vector<std::pair<const char *, std::function<QFuture<void>()>>> others{
+        {"sound", [&] { return settings->setSfxEnabled(!settings->sfxEnabled()); }},
+        {"music volume", [&] { return settings->setMusicVolume(0.2); }},
+        {"reduced motion", [&] { return settings->setReducedMotion(!settings->reducedMotion()); }},
+        {"theme", [&] { return settings->setThemeMode(ThemeMode::Dark); }},
+        {"learning hints", [&] { return settings->setLearningHints(!settings->learningHints()); }},
+        {"preferred section", [&] { return settings->togglePreferredSection(u"EO"_s); }},
+        {"exam target", [&] { return settings->setExamTargetPercent(80); }},
+        {"reminder", [&] { return settings->setReminderMinutes(7 * 60); }},
+    };
+    QSignalSpy recomputed(inputs, &HomeInputs::changed);
+    for (const auto &[name, change] : others) {
+        change().waitForFinished();
+        drainQueued();
+        EXPECT_EQ(recomputed.size(), 0) << name;
+        recomputed.clear();
+    }
+
+    const int goal = inputs->stats().dailyGoal + 5;
+    settings->setDailyGoal(goal).waitForFinished();
+    ASSERT_TRUE(recomputed.wait(30000));
+    EXPECT_EQ(inputs->stats().dailyGoal, goal);
+}
+
+TEST(HomeInputs, TheExamPlanFollowsTheExamDateAndTheStudyDays) {
+    SessionFixture fx;
+    fx.session->settings()->setActiveExam(fx.firstArea()).waitForFinished();
+    HomeInputs *inputs = HomeInputs::of(fx.session.get());
+    drainQueued();
+    EXPECT_FALSE(inputs->examPlan().examDate);
+
+    QSignalSpy recomputed(inputs, &HomeInputs::changed);
+    const QString area = fx.firstArea();
+    fx.session->settings()
+        ->update([&](const AppSettings &s) { return s.withExamDates({{area, u"2026-06-30"_s}}); })
+        .waitForFinished();
+    ASSERT_TRUE(recomputed.wait(30000));
+    ASSERT_TRUE(inputs->examPlan().examDate);
+    EXPECT_EQ(*inputs->examPlan().examDate, QDate(2026, 6, 30));
+    ASSERT_TRUE(inputs->examPlan().plan);
+
+    const ExamPlanView before = inputs->examPlan();
+    recomputed.clear();
+    fx.session->settings()->update([](const AppSettings &s) { return s.withStudyWeekdays({1}); }).waitForFinished();
+    ASSERT_TRUE(recomputed.wait(30000));
+    EXPECT_NE(inputs->examPlan(), before) << "one study day a week changes the plan";
 }
 
 TEST(PlayViewModel, TilesAndTheStandardDuelRecord) {

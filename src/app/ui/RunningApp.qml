@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
 import Lumora.Theme
+import Lumora.Avatar
 import Lumora.App
 
 // The running app: the tab shell under a root stack of full-screen pages.
@@ -13,6 +14,13 @@ FocusScope {
     readonly property Router router: root.session.router
 
     focus: true
+
+    // Avatars given no avatar of their own wear the learner's outfit.
+    Binding {
+        target: EquippedOutfit
+        property: "source"
+        value: root.session.outfit
+    }
 
     ShellViewModel {
         id: shellModel

@@ -1,6 +1,9 @@
 #include "avatar_item_base.h"
+#include "equipped_outfit.h"
 
 #include "features/avatar/render/avatar_image_cache.h"
+
+#include <QQmlEngine>
 
 namespace lumora {
 
@@ -16,8 +19,22 @@ void AvatarItemBase::setAvatarId(const QString &id)
     if (id == _avatarId)
         return;
     _avatarId = id;
-    _outfit = Outfit({{Slot::avatar, id}});
     emit avatarIdChanged();
+    updateOutfit();
+}
+
+Outfit AvatarItemBase::drawnOutfit() const
+{
+    const QString id = !_avatarId.isEmpty() ? _avatarId : _equipped ? _equipped->avatarId() : QString();
+    return Outfit({{Slot::avatar, id}});
+}
+
+void AvatarItemBase::updateOutfit()
+{
+    const Outfit outfit = drawnOutfit();
+    if (outfit == _outfit)
+        return;
+    _outfit = outfit;
     requestPicture();
 }
 
@@ -92,6 +109,13 @@ void AvatarItemBase::componentComplete()
 {
     QQuickPaintedItem::componentComplete();
     _backdropColour.attach(this);
+    if (!_equipped) {
+        _equipped = EquippedOutfit::of(qmlEngine(this));
+        if (_equipped)
+            connect(_equipped, &EquippedOutfit::avatarIdChanged, this, &AvatarItemBase::updateOutfit);
+    }
+    // The items load no picture before completion; the request below does.
+    _outfit = drawnOutfit();
     backdropColourChange();
     updateAccessible();
     requestPicture();

@@ -8,6 +8,7 @@
 
 #include <QFutureWatcher>
 #include <QImage>
+#include <QPointer>
 #include <QQuickPaintedItem>
 
 #include <optional>
@@ -18,11 +19,13 @@ namespace lumora {
 /// text, the backdrop colour, reduced motion and the loading of the figure's
 /// picture. The items themselves decide how they move, which picture size
 /// they ask for and what they do with it.
+class EquippedOutfit;
+
 class AvatarItemBase : public QQuickPaintedItem {
     Q_OBJECT
     QML_ANONYMOUS
-    /// The avatar to show; empty or unknown ids show the default avatar.
-    /// Screens showing the learner's own avatar bind the equipped one.
+    /// The avatar to show; empty: the one the learner wears (`EquippedOutfit`);
+    /// an unknown id shows the default avatar.
     Q_PROPERTY(QString avatarId READ avatarId WRITE setAvatarId NOTIFY avatarIdChanged)
     Q_PROPERTY(lumora::qml::CharacterMoodQml::Mood mood READ mood WRITE setMood NOTIFY moodChanged)
     Q_PROPERTY(bool reducedMotion READ reducedMotion WRITE setReducedMotion NOTIFY reducedMotionChanged)
@@ -49,6 +52,7 @@ public:
     void setBackdropColor(const QColor &colour);
     void resetBackdropColor();
 
+    /// The outfit drawn: the given avatar, else the equipped one.
     const Outfit &outfit() const { return _outfit; }
 
 signals:
@@ -80,10 +84,14 @@ protected:
     bool fetchPicture(const AvatarArt &art, std::optional<int> width);
 
 private:
+    Outfit drawnOutfit() const;
+    /// Takes the outfit to draw from the given or the equipped avatar.
+    void updateOutfit();
     void applyBackdropColour();
     void updateAccessible();
 
     QString _avatarId;
+    QPointer<EquippedOutfit> _equipped;
     Outfit _outfit;
     qml::CharacterMoodQml::Mood _mood = qml::CharacterMoodQml::Idle;
     bool _reducedMotion = false;

@@ -13,7 +13,6 @@ Item {
 
     /// HomeViewModel.hero.
     property var hero: ({})
-    property string avatarId
     readonly property bool showAvatar: HomeLayout.heroShowsAvatar(width, Theme.textScale)
     readonly property real textWidth: width - 40 - (showAvatar ? 132 : 0)
     readonly property color red: "#BA0C2F"
@@ -160,7 +159,6 @@ Item {
         anchors.bottom: parent.bottom
         width: 210
         height: Math.min(bands.height, 210 * 1254 / 860)
-        avatarId: root.avatarId
         mood: root.hero.moodValue ?? CharacterMood.Idle
         animate: true
         backdrop: false

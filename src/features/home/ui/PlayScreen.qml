@@ -16,6 +16,10 @@ Item {
 
     required property QtObject session
     property var params: ({})
+    /// A subject chosen far down the chooser: the dashboard starts at its top,
+    /// where the proposed next step stands.
+    readonly property bool hasSubject: model.hasSubject
+    onHasSubjectChanged: if (hasSubject) scroller.contentY = 0
 
     PlayViewModel {
         id: model

@@ -26,7 +26,12 @@ HomeInputs::HomeInputs(AppSession &session) : QObject(&session), _session(sessio
     connect(&session.akteProgress(), &db::WatchBase::changed, this, again);
     connect(&session.duelRecords(), &db::WatchBase::changed, this, again);
     connect(&session, &AppSession::examAreaChanged, this, again);
-    connect(session.settings(), &SettingsController::settingsChanged, this, again);
+    // Of the settings only the daily goal feeds the figures, and the exam
+    // date and study days the exam plan; every other setting changes nothing here.
+    SettingsController *settings = session.settings();
+    connect(settings, &SettingsController::dailyGoalChanged, this, again);
+    connect(settings, &SettingsController::examDatesChanged, this, &HomeInputs::scheduleExamPlan);
+    connect(settings, &SettingsController::studyWeekdaysChanged, this, &HomeInputs::scheduleExamPlan);
     connect(session.nowTicker(), &NowTicker::ticked, this, again);
     recompute();
 }
@@ -59,20 +64,45 @@ void HomeInputs::scheduleRecompute() {
     QMetaObject::invokeMethod(this, &HomeInputs::recompute, Qt::QueuedConnection);
 }
 
+void HomeInputs::scheduleExamPlan() {
+    if (_recomputePending || _examPlanPending)
+        return;
+    _examPlanPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            // A full recomputation scheduled meanwhile builds the plan as well.
+            if (!_examPlanPending)
+                return;
+            _examPlanPending = false;
+            computeExamPlan();
+            emit changed();
+        },
+        Qt::QueuedConnection);
+}
+
+void HomeInputs::computeExamPlan() {
+    const AppSettings &settings = _session.settings()->settings();
+    const ProgressMap &progress = _session.progressMap().value();
+    const ProgressLookup lookup = [&progress](const QString &id) { return progress.find(id); };
+    _examPlan = ExamPlanView::compute(*_examCatalog, lookup, _session.nowTicker()->now(), LearningCalendar::instance(),
+                                      settings.activeExamDate(), settings.studyWeekdays());
+}
+
 void HomeInputs::recompute() {
     _recomputePending = false;
+    _examPlanPending = false;
     const Instant now = _session.nowTicker()->now();
     const LearningCalendar &calendar = LearningCalendar::instance();
-    const AppSettings &settings = _session.settings()->settings();
     _examCatalog = _session.examCatalog();
     const ProgressMap &progress = _session.progressMap().value();
     const ProgressLookup lookup = [&progress](const QString &id) { return progress.find(id); };
     const auto &rowsVector = _session.dailyStats().value();
     const QList<db::DailyStatRow> rows(rowsVector.begin(), rowsVector.end());
 
-    _stats = HomeStats::compute(*_examCatalog, lookup, rows, settings.dailyGoal(), now, calendar);
-    _examPlan = ExamPlanView::compute(*_examCatalog, lookup, now, calendar, settings.activeExamDate(),
-                                      settings.studyWeekdays());
+    const int dailyGoal = _session.settings()->settings().dailyGoal();
+    _stats = HomeStats::compute(*_examCatalog, lookup, rows, dailyGoal, now, calendar);
+    computeExamPlan();
     _freezes = StreakCalendar::fromDailyStats(rows, calendar.dayKey(now)).freezes;
     _instanzenzug = computeInstanzenzug(*_examCatalog, progress, now);
     _akten = buildAktenOverview(_session.akten(), *_examCatalog, _session.akteProgress().value());

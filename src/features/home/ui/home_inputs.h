@@ -49,6 +49,9 @@ signals:
 private:
     void recompute();
     void scheduleRecompute();
+    /// Only the exam plan, after a change of the exam date or the study days.
+    void scheduleExamPlan();
+    void computeExamPlan();
 
     AppSession &_session;
     std::shared_ptr<const Catalog> _examCatalog;
@@ -58,6 +61,7 @@ private:
     Instanzenzug _instanzenzug;
     QList<AkteOverview> _akten;
     bool _recomputePending = false;
+    bool _examPlanPending = false;
 };
 
 } // namespace lumora
