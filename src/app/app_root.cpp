@@ -1,9 +1,11 @@
 #include "app/app_root.h"
 #include "app/session/platform_services.h"
 
+#include "app/router/route_table.h"
 #include "app/session/backend_sync.h"
 #include "core/design/theme/portal_motion.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -20,13 +22,13 @@ AppRoot::Platform AppRoot::systemPlatform() {
     p.uuids = std::make_unique<RandomUuidSource>();
     p.sound = ServiceSound::create(p.assetRoot);
     p.reminder = ServiceReminder::create(*p.clock);
-    p.sync = std::make_unique<UnconfiguredSync>();
     Clock *clock = p.clock.get();
     UuidSource *uuids = p.uuids.get();
     p.makeSync = [clock, uuids](db::AppDatabase &database, const BootData &boot) -> std::unique_ptr<SyncTrigger> {
         return std::make_unique<BackendSync>(database, boot, *clock, *uuids);
     };
     p.lifecycle = std::make_unique<ApplicationLifecycle>();
+    p.startLocation = commandLineLocation(QCoreApplication::arguments());
     p.desktopMotion = std::make_unique<PortalDesktopMotion>(QDBusConnection::sessionBus());
     return p;
 }
@@ -60,12 +62,14 @@ AppRoot::~AppRoot() {
 
 void AppRoot::buildSession() {
     dropSession();
-    if (_platform.makeSync)
-        _sessionSync = _platform.makeSync(_boot->database(), _boot->data());
-    SyncTrigger &sync = _sessionSync ? *_sessionSync : *_platform.sync;
-    AppSession::Services services{*_platform.sound, *_platform.reminder, sync, *_platform.lifecycle,
+    _sessionSync = _platform.makeSync(_boot->database(), _boot->data());
+    AppSession::Services services{*_platform.sound, *_platform.reminder, *_sessionSync, *_platform.lifecycle,
                                   *_platform.clock};
     _session = std::make_unique<AppSession>(_boot->database(), _boot->data(), services);
+    // The router is at the start location before any page is built, so
+    // the shell's stacks open on it as on any other first page.
+    if (!_platform.startLocation.isEmpty())
+        _session->router()->go(_platform.startLocation);
     _session->start();
     SettingsController *settings = _session->settings();
     auto applyMode = [this, settings] { _theme->setModeName(settings->themeModeName()); };

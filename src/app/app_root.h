@@ -35,11 +35,11 @@ public:
         std::unique_ptr<UuidSource> uuids;
         std::unique_ptr<SoundControl> sound;
         std::unique_ptr<ReminderScheduler> reminder;
-        std::unique_ptr<SyncTrigger> sync;
-        /// Builds the sync of a session (it needs the database and the profile);
-        /// without it the session uses `sync`.
+        /// Builds the sync of a session (it needs the database and the profile).
         std::function<std::unique_ptr<SyncTrigger>(db::AppDatabase &, const BootData &)> makeSync;
         std::unique_ptr<Lifecycle> lifecycle;
+        /// Where the running app opens; empty for the router's initial location.
+        QString startLocation;
         /// The desktop's request for fewer animations; none when empty.
         std::unique_ptr<DesktopMotion> desktopMotion;
     };

@@ -36,7 +36,6 @@ TEST(AppSession, SyncsAfterTheFirstFrameAndOnEveryResume) {
     EXPECT_TRUE(fx.sound.active());
     EXPECT_EQ(fx.sync.calls(), 2);
     EXPECT_EQ(fx.sync.lastReason(), u"resume"_s);
-    EXPECT_EQ(UnconfiguredSync::message(), u"Kein Server konfiguriert."_s);
 }
 
 TEST(AppSession, WalletAndChosenSubject) {

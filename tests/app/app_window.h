@@ -5,6 +5,7 @@
 #include "core/design/theme/qml/theme_qml.h"
 
 #include "boot_fixture.h"
+#include "fake_services.h"
 #include "support/qml_page_harness.h"
 
 #include <QQmlApplicationEngine>
@@ -22,7 +23,8 @@ struct AppWindow {
     QQmlApplicationEngine engine;
     QList<QQmlError> warnings;
 
-    AppWindow() {
+    /// `startLocation` as given on the command line: where the running app opens.
+    explicit AppWindow(const QString &startLocation = {}) {
         registerIconFont();
         writeFile(assetsDir.file(u"assets/catalog/catalog.json"_s), shipped(u"assets/catalog/catalog.json"_s));
         writeFile(assetsDir.file(u"assets/config/economy.json"_s), shipped(u"assets/config/economy.json"_s));
@@ -34,8 +36,9 @@ struct AppWindow {
         p.uuids = std::make_unique<SequentialUuidSource>();
         p.sound = std::make_unique<SilentSound>();
         p.reminder = std::make_unique<NoReminder>();
-        p.sync = std::make_unique<UnconfiguredSync>();
+        p.makeSync = [](db::AppDatabase &, const BootData &) { return std::make_unique<RecordingSync>(); };
         p.lifecycle = std::make_unique<Lifecycle>();
+        p.startLocation = startLocation;
         root = std::make_unique<AppRoot>(std::move(p));
         qml::installTheme(root->theme());
         prepareQmlEngine(engine, warnings);

@@ -41,8 +41,7 @@ TEST(BootPages, ErrorPageOffersTheResetOnlyForLocalData) {
         AppWindow w;
         c.prepare(w);
         w.root->start();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w.root->boot()->state() == BootController::State::Failed; }, 10000));
-        QTest::qWait(50);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.texts().contains(u"Die App konnte nicht starten"_s); }, 30000));
         const QStringList texts = w.texts();
         EXPECT_TRUE(texts.contains(u"Die App konnte nicht starten"_s));
         EXPECT_TRUE(texts.contains(c.explanation));
@@ -53,11 +52,22 @@ TEST(BootPages, ErrorPageOffersTheResetOnlyForLocalData) {
             const QByteArray before = readFile(w.data.file(u"lumora.sqlite"_s));
             w.click(w.find(u"bootReset"_s));
             ASSERT_TRUE(QTest::qWaitFor([&] { return w.texts().contains(u"Lokale Daten neu anlegen?"_s); }, 2000));
+            EXPECT_TRUE(w.texts().contains(
+                u"Die bisherige Datenbank wird nicht gelöscht, sondern als Sicherungskopie umbenannt. Danach startet "
+                "die App mit einem neuen lokalen Profil. Coins, die der Server bereits bestätigt hat, kannst du über "
+                "ein verknüpftes Konto zurückholen."_s))
+                << w.texts().join(u'\n').toStdString();
             w.click(w.find(u"resetCancel"_s));
             ASSERT_TRUE(QTest::qWaitFor([&] { return !w.texts().contains(u"Lokale Daten neu anlegen?"_s); }, 2000));
             EXPECT_EQ(w.root->boot()->state(), BootController::State::Failed);
             EXPECT_EQ(readFile(w.data.file(u"lumora.sqlite"_s)), before);
             EXPECT_EQ(QDir(w.data.path()).entryList({u"*.bak"_s}), QStringList());
+
+            // Once the cause is gone, "Erneut versuchen" starts the app.
+            QFile::remove(w.data.file(u"lumora.sqlite"_s));
+            w.click(w.find(u"bootRetry"_s));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return w.find(u"branch0"_s) != nullptr; }, 30000))
+                << w.root->boot()->errorText().toStdString();
         }
         EXPECT_TRUE(w.warnings.isEmpty()) << w.warningText();
     }

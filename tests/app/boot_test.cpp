@@ -120,6 +120,36 @@ TEST(Boot, RetryRunsAgainAndKeepsTheErrorPageMeanwhile) {
     EXPECT_EQ(states.count(), 1) << "no splash between the error page and the app";
 }
 
+TEST(Boot, RetryOpensTheDatabaseAfreshOnceTheCauseIsGone) {
+    struct Case {
+        const char *name;
+        std::function<void(const QString &file)> spoil;
+        std::function<void(const QString &file)> mend;
+    };
+    const std::vector<Case> cases = {
+        {"a directory in the file's place", [](const QString &file) { QDir().mkpath(file); },
+         [](const QString &file) { QDir(file).removeRecursively(); }},
+        {"a file that is no database",
+         [](const QString &file) { writeFile(file, QByteArray("kein SQLite").repeated(200)); },
+         [](const QString &file) { QFile::remove(file); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        BootFixture fx;
+        const QString file = fx.data.file(u"lumora.sqlite"_s);
+        c.spoil(file);
+        ASSERT_TRUE(fx.runToEnd([&] { fx.boot->start(); }));
+        ASSERT_EQ(fx.boot->state(), BootController::State::Failed);
+        ASSERT_EQ(fx.boot->error()->kind(), BootError::Kind::LocalData);
+
+        c.mend(file);
+        ASSERT_TRUE(fx.runToEnd([&] { fx.boot->retry(); }));
+        ASSERT_EQ(fx.boot->state(), BootController::State::Succeeded) << fx.boot->errorText().toStdString();
+        EXPECT_EQ(fx.query([](Db &db) { return db.count<ProfileRow>(); }), 1);
+        EXPECT_TRUE(QFileInfo(file).isFile());
+    }
+}
+
 TEST(Boot, ResetMovesTheFilesAsideAndStartsWithANewProfile) {
     BootFixture fx;
     ASSERT_TRUE(fx.runToEnd([&] { fx.boot->start(); }));

@@ -3,6 +3,7 @@
 #include "app/session/app_session.h"
 
 #include "boot_fixture.h"
+#include "fake_services.h"
 
 #include <QTest>
 
@@ -14,7 +15,7 @@ namespace lumora::test {
 struct SessionFixture : BootFixture {
     SilentSound sound;
     NoReminder reminder;
-    UnconfiguredSync sync;
+    RecordingSync sync;
     Lifecycle lifecycle;
     std::unique_ptr<AppSession> session;
 

@@ -1,6 +1,7 @@
 #include "app/app_root.h"
 #include "core/design/theme/desktop_motion.h"
 
+#include "../app/fake_services.h"
 #include "support/fake_clock.h"
 #include "support/temp_dir.h"
 
@@ -54,10 +55,10 @@ struct MotionApp {
         p.assetRoot = assets.path();
         p.clock = std::make_unique<test::FakeClock>();
         p.uuids = std::make_unique<SequentialUuidSource>();
-        p.sound = std::make_unique<SilentSound>();
-        p.reminder = std::make_unique<NoReminder>();
+        p.sound = std::make_unique<test::SilentSound>();
+        p.reminder = std::make_unique<test::NoReminder>();
         p.makeSync = [](db::AppDatabase &, const BootData &) -> std::unique_ptr<SyncTrigger> {
-            return std::make_unique<UnconfiguredSync>();
+            return std::make_unique<test::RecordingSync>();
         };
         p.lifecycle = std::make_unique<Lifecycle>();
         if (desktopOff) {

@@ -53,7 +53,8 @@ bool idle(AppWindow &w) {
 }
 
 /// Opens every route of the table through the router, wide and narrow, in
-/// both themes, and fails on any QML warning. A route whose screen a linked
+/// both themes, and fails on any QML warning and on any shown control whose
+/// action nothing receives. A route whose screen a linked
 /// module provides is loaded for real; the others show their stand-in page.
 TEST(QmlSmoke, EveryRouteOpensWithoutAQmlWarning) {
     AppWindow w;
@@ -74,6 +75,8 @@ TEST(QmlSmoke, EveryRouteOpensWithoutAQmlWarning) {
                 }
                 EXPECT_TRUE(w.warnings.isEmpty()) << w.warningText();
                 w.warnings.clear();
+                const QStringList dead = unhandledControls(w.window()->contentItem());
+                EXPECT_TRUE(dead.isEmpty()) << dead.join(u'\n').toStdString();
             }
             w.router().go(u"/start"_s);
             ASSERT_TRUE(idle(w));

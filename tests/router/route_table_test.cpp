@@ -151,5 +151,19 @@ TEST(ShellLayout, BottomBarTextScaleLimits) {
     }
 }
 
+TEST(CommandLineLocation, TakesTheLocationOptionInEitherForm) {
+    const struct {
+        QStringList arguments;
+        QString location;
+    } cases[] = {
+        {{u"lumora"_s}, {}},
+        {{u"lumora"_s, u"--location"_s, u"/profil/einstellungen"_s}, u"/profil/einstellungen"_s},
+        {{u"lumora"_s, u"--location=/katalog"_s}, u"/katalog"_s},
+        {{u"lumora"_s, u"--location"_s}, {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(commandLineLocation(c.arguments), c.location) << c.arguments.join(u' ').toStdString();
+}
+
 } // namespace
 } // namespace lumora

@@ -1,5 +1,5 @@
 #include "../app/app_window.h"
-#include "app/ui/shell_view_model.h"
+#include "app/router/route_table.h"
 #include "features/quiz/domain/quiz_config.h"
 #include "round_launcher.h"
 
@@ -44,7 +44,11 @@ bool settled(AppWindow &w) {
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(w.boot()) << w.warningText(); }
-    void TearDown() override { EXPECT_TRUE(w.warnings.isEmpty()) << w.warningText(); }
+    void TearDown() override {
+        EXPECT_TRUE(w.warnings.isEmpty()) << w.warningText();
+        const QStringList dead = unhandledControls(w.window()->contentItem());
+        EXPECT_TRUE(dead.isEmpty()) << dead.join(u'\n').toStdString();
+    }
     AppWindow w;
 };
 
@@ -232,18 +236,49 @@ TEST_F(ShellTest, EveryBackActionOfTheWindowAsksBeforeARunningRoundIsLeft) {
 
 namespace {
 
-TEST(ShellStartLocation, TakesTheLocationOptionInEitherForm) {
-    const struct {
-        QStringList arguments;
-        QString location;
-    } cases[] = {
-        {{u"lumora"_s}, {}},
-        {{u"lumora"_s, u"--location"_s, u"/profil/einstellungen"_s}, u"/profil/einstellungen"_s},
-        {{u"lumora"_s, u"--location=/katalog"_s}, u"/katalog"_s},
-        {{u"lumora"_s, u"--location"_s}, {}},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(ShellViewModel::startLocation(c.arguments), c.location) << c.arguments.join(u' ').toStdString();
+/// Every full-screen route, with sample values for its parameters.
+QStringList fullScreenLocations() {
+    QStringList locations;
+    for (const RouteDefinition &route : RouteTable::routes()) {
+        if (!route.isFullScreen())
+            continue;
+        QStringList parts = route.pattern.split(u'/');
+        for (QString &part : parts) {
+            if (part.startsWith(u':'))
+                part = u"probe-"_s + part.mid(1);
+        }
+        locations.append(parts.join(u'/'));
+    }
+    return locations;
+}
+
+TEST(ShellStart, EveryFullScreenRouteOpensCleanlyAsTheFirstPageAndBackLeadsHome) {
+    for (const QString &location : fullScreenLocations()) {
+        SCOPED_TRACE(location.toStdString());
+        AppWindow w(location);
+        ASSERT_TRUE(w.boot()) << w.warningText();
+        ASSERT_TRUE(settled(w));
+        QQuickItem *rootStack = w.find(u"rootStack"_s);
+        EXPECT_EQ(w.router().location(), location);
+        ASSERT_EQ(depth(rootStack), 1 + RouteTable::chain(*RouteTable::match(location)).size())
+            << "the shell below, then the route's pages";
+        EXPECT_EQ(topPath(rootStack), location);
+        EXPECT_FALSE(AppWindow::shown(w.find(u"shell"_s)));
+        EXPECT_TRUE(unhandledControls(w.window()->contentItem()).isEmpty())
+            << unhandledControls(w.window()->contentItem()).join(u'\n').toStdString();
+
+        while (w.router().location() != u"/start"_s) {
+            const QString before = w.router().location();
+            QTest::keyClick(w.window(), Qt::Key_Escape);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return w.router().location() != before; }, 30000))
+                << "back leaves " << before.toStdString();
+        }
+        ASSERT_TRUE(settled(w));
+        EXPECT_EQ(depth(rootStack), 1);
+        EXPECT_TRUE(AppWindow::shown(w.find(u"shell"_s)));
+        EXPECT_EQ(topPath(w.find(u"branch0"_s)), u"/start"_s);
+        EXPECT_TRUE(w.warnings.isEmpty()) << w.warningText();
+    }
 }
 
 } // namespace

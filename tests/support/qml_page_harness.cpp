@@ -5,10 +5,16 @@
 #include "support/temp_dir.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QFontDatabase>
 #include <QImage>
+#include <QMetaMethod>
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <initializer_list>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +93,190 @@ QStringList visibleTexts(QQuickItem *from, TextItems kinds) {
 void clickCentre(QQuickItem *item) {
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(item->window(), Qt::LeftButton, {}, centre.toPoint());
+}
+
+namespace {
+
+// isSignalConnected is protected; a member pointer named through a class
+// that makes it public calls it on any object. It counts QML handlers and
+// Connections as well as C++ connections.
+struct SignalPeek : QObject {
+    using QObject::isSignalConnected;
+};
+
+bool isConnected(const QObject *object, const QMetaMethod &signal) {
+    constexpr auto peek = &SignalPeek::isSignalConnected;
+    return (object->*peek)(signal);
+}
+
+/// Whether any signal of one of these names has a receiver.
+bool anyConnected(const QObject *object, std::initializer_list<const char *> names) {
+    const QMetaObject *meta = object->metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() != QMetaMethod::Signal)
+            continue;
+        for (const char *name : names) {
+            if (method.name() == name && isConnected(object, method))
+                return true;
+        }
+    }
+    return false;
+}
+
+/// A type written in QML: its meta-object's class name carries the marker.
+bool isQmlType(const QMetaObject *meta) {
+    const QByteArray name(meta->className());
+    return name.contains("_QMLTYPE_") || name.contains("_QML_");
+}
+
+QString typeName(const QObject *object) {
+    for (const QMetaObject *meta = object->metaObject(); meta; meta = meta->superClass()) {
+        if (isQmlType(meta)) {
+            const QByteArray name(meta->className());
+            return QString::fromLatin1(name.left(name.indexOf("_QML")));
+        }
+    }
+    return QString::fromLatin1(object->metaObject()->className());
+}
+
+/// What the user sees of a control, for the description.
+QString labelOf(const QObject *object) {
+    for (const char *property : {"text", "toolTip", "title"}) {
+        const QString value = object->property(property).toString();
+        if (!value.isEmpty())
+            return value;
+    }
+    if (const auto *parent = qobject_cast<const QQuickItem *>(object->parent())) {
+        const QString text = parent->property("text").toString();
+        if (!text.isEmpty())
+            return text;
+    }
+    return object->objectName();
+}
+
+QString fileOf(const QObject *object) {
+    const QQmlContext *context = qmlContext(object);
+    return context ? context->baseUrl().fileName() : QString();
+}
+
+QString describe(const QObject *object, const QString &what) {
+    return u"%1 \"%2\" in %3: %4"_s.arg(typeName(object), labelOf(object), fileOf(object), what);
+}
+
+bool isClickable(QQuickItem *item) {
+    if (!item->isEnabled())
+        return false;
+    if (item->inherits("QQuickAbstractButton"))
+        return true;
+    if (item->inherits("QQuickMouseArea") && item->property("acceptedButtons").toInt() != Qt::NoButton)
+        return true;
+    for (QObject *child : item->children()) {
+        if (child->inherits("QQuickTapHandler") && child->property("enabled").toBool())
+            return true;
+    }
+    return false;
+}
+
+/// The source of a shown control written in `file` inside `item`, empty when
+/// there is none: the controls a component declares itself, which hand their
+/// clicks on as its signals.
+QUrl ownShownClickable(QQuickItem *item, const QString &file) {
+    for (QQuickItem *child : item->childItems()) {
+        if (!child->isVisible())
+            continue;
+        const QQmlContext *context = qmlContext(child);
+        if (context && context->baseUrl().fileName() == file && isClickable(child))
+            return context->baseUrl();
+        if (const QUrl found = ownShownClickable(child, file); !found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
+/// Whether a click, tap or toggle handler in the QML text emits `signal`:
+/// then the signal carries the control's intent on to the page.
+bool emittedOnClick(const QString &source, const QString &signal) {
+    const QString handler = u"on(Clicked|Tapped|Toggled|Released|Activated)\\s*:"_s;
+    const QString call = u"\\b"_s + QRegularExpression::escape(signal) + u"\\s*\\("_s;
+    // A one-line handler, or a block whose statements hold no nested block.
+    const QRegularExpression pattern(handler + u"(?:[^\\n{]*"_s + call + u"|\\s*(?:\\([^)]*\\)\\s*=>\\s*)?\\{[^}]*"_s + call + u")"_s);
+    return pattern.match(source).hasMatch();
+}
+
+QString sourceOf(const QUrl &url) {
+    QFile file(url.scheme() == u"qrc"_s ? u":"_s + url.path() : url.toLocalFile());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+/// The signals our own QML types declare (not the change signals of their
+/// properties) that have no receiver on this instance, where a shown control
+/// of the type's own emits them on a click.
+QStringList unconnectedDeclaredSignals(QQuickItem *item) {
+    QStringList missing;
+    for (const QMetaObject *meta = item->metaObject(); meta; meta = meta->superClass()) {
+        if (!isQmlType(meta))
+            continue;
+        QList<int> notifiers;
+        for (int p = meta->propertyOffset(); p < meta->propertyCount(); ++p)
+            notifiers.append(meta->property(p).notifySignalIndex());
+        QStringList unconnected;
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() == QMetaMethod::Signal && !notifiers.contains(i) && !isConnected(item, method))
+                unconnected.append(QString::fromLatin1(method.name()));
+        }
+        if (unconnected.isEmpty())
+            continue;
+        const QByteArray name(meta->className());
+        const QUrl url = ownShownClickable(item, QString::fromLatin1(name.left(name.indexOf("_QML"))) + u".qml"_s);
+        if (url.isEmpty())
+            continue;
+        const QString source = sourceOf(url);
+        for (const QString &signal : unconnected) {
+            if (emittedOnClick(source, signal))
+                missing.append(signal);
+        }
+    }
+    return missing;
+}
+
+void collectUnhandled(QQuickItem *item, QStringList &out) {
+    if (!item->isVisible())
+        return;
+    if (item->isEnabled()) {
+        if (item->inherits("QQuickAbstractButton")) {
+            const auto *action = item->property("action").value<QObject *>();
+            const bool handled = anyConnected(item, {"clicked", "pressed", "released", "toggled", "pressAndHold", "doubleClicked"})
+                                 || (action && anyConnected(action, {"triggered", "toggled"}));
+            if (!handled)
+                out.append(describe(item, u"clicked has no receiver"_s));
+        } else if (item->inherits("QQuickMouseArea")) {
+            const bool clickable = item->property("acceptedButtons").toInt() != Qt::NoButton;
+            const QObject *drag = item->property("drag").value<QObject *>();
+            const bool dragging = drag && drag->property("target").value<QObject *>();
+            if (clickable && !dragging && !anyConnected(item, {"clicked", "pressed", "released", "pressAndHold", "doubleClicked"}))
+                out.append(describe(item, u"clicked has no receiver"_s));
+        }
+        for (QObject *child : item->children()) {
+            if (child->inherits("QQuickTapHandler") && child->property("enabled").toBool()
+                && !anyConnected(child, {"tapped", "singleTapped", "doubleTapped", "longPressed"}))
+                out.append(describe(child, u"tapped has no receiver"_s));
+        }
+        for (const QString &signal : unconnectedDeclaredSignals(item))
+            out.append(describe(item, signal + u" has no receiver"_s));
+    }
+    for (QQuickItem *child : item->childItems())
+        collectUnhandled(child, out);
+}
+
+} // namespace
+
+QStringList unhandledControls(QQuickItem *from) {
+    QStringList out;
+    if (from)
+        collectUnhandled(from, out);
+    return out;
 }
 
 QmlPage::QmlPage(QSize size, bool dark) {

@@ -46,6 +46,13 @@ QStringList visibleTexts(QQuickItem *from, TextItems kinds = TextItems::labels);
 /// Clicks the middle of an item in its window.
 void clickCentre(QQuickItem *item);
 
+/// Every shown, enabled control under `from` whose action reaches nothing,
+/// one description a control: a button (or a clickable MouseArea or
+/// TapHandler) with no handler of its click, press or toggle, and an item of
+/// our own QML types whose declared signal, by which it hands an intent to
+/// its page, has no receiver on that instance.
+QStringList unhandledControls(QQuickItem *from);
+
 /// A page of a QML module in a window of its own engine, under a theme of
 /// its own, with every warning of the engine and the component collected.
 struct QmlPage {

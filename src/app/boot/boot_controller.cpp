@@ -27,6 +27,12 @@ void BootController::start() {
 void BootController::retry() {
     if (_busy || _state == State::Succeeded)
         return;
+    // A database object keeps the error of its first opening; only a new one
+    // tries the file again, so the user can mend it and retry.
+    if (_database) {
+        _database->close();
+        _database.reset();
+    }
     start();
 }
 

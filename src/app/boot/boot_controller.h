@@ -55,7 +55,7 @@ public:
 
     /// Opens the database (once) and runs the boot.
     void start();
-    /// Runs the boot again on the same database; the error page stays meanwhile.
+    /// Runs the boot again on a newly opened database; the error page stays meanwhile.
     Q_INVOKABLE void retry();
     /// After the user confirmed: closes the database, moves its files aside and
     /// boots a fresh one. A failed rename keeps the error page with its reason.

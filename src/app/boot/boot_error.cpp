@@ -39,7 +39,7 @@ QString resetDialogTitle() { return u"Lokale Daten neu anlegen?"_s; }
 
 QString resetDialogText() {
     return u"Die bisherige Datenbank wird nicht gelöscht, sondern als Sicherungskopie umbenannt. Danach startet die App "
-           "mit einem neuen lokalen Profil. Münzen, die der Server bereits bestätigt hat, kannst du über ein verknüpftes "
+           "mit einem neuen lokalen Profil. Coins, die der Server bereits bestätigt hat, kannst du über ein verknüpftes "
            "Konto zurückholen."_s;
 }
 

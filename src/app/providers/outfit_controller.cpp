@@ -1,5 +1,6 @@
 #include "app/providers/outfit_controller.h"
 
+#include "app/providers/error_message.h"
 #include "app/providers/owned_items.h"
 #include "data/db/tables/inventory_tables.h"
 #include "features/shop/domain/ownership.h"
@@ -13,13 +14,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 Q_LOGGING_CATEGORY(outfitLog, "lumora.outfit")
-
-QString messageOf(const std::exception &error)
-{
-    if (const auto *dbError = dynamic_cast<const db::DbError *>(&error))
-        return dbError->message();
-    return QString::fromUtf8(error.what());
-}
 
 Outfit restrictedTo(const Outfit &outfit, const QSet<QString> &owned)
 {
@@ -77,7 +71,7 @@ QFuture<void> OutfitController::persist(const Outfit &outfit)
             }
         })
         .onFailed([](const std::exception &error) {
-            qCDebug(outfitLog).noquote() << u"Outfit konnte nicht gespeichert werden: "_s + messageOf(error);
+            qCDebug(outfitLog).noquote() << u"Outfit konnte nicht gespeichert werden: "_s + errorMessage(error);
             throw;
         });
 }

@@ -1,5 +1,6 @@
 #include "app/providers/settings_controller.h"
 
+#include "app/providers/error_message.h"
 #include "data/db/tables/profile_tables.h"
 
 #include <QLoggingCategory>
@@ -13,13 +14,6 @@ namespace {
 Q_LOGGING_CATEGORY(settingsLog, "lumora.settings")
 
 const QString kRecordKey = u"app"_s;
-
-QString messageOf(const std::exception &error)
-{
-    if (const auto *dbError = dynamic_cast<const db::DbError *>(&error))
-        return dbError->message();
-    return QString::fromUtf8(error.what());
-}
 
 } // namespace
 
@@ -52,7 +46,7 @@ QFuture<void> SettingsController::persist(const AppSettings &settings)
         .onFailed([](const std::exception &error) {
             // Nobody may be waiting on the future; the log keeps the failure,
             // and the rethrow hands the error on unchanged in type.
-            qCDebug(settingsLog).noquote() << u"Einstellungen konnten nicht gespeichert werden: "_s + messageOf(error);
+            qCDebug(settingsLog).noquote() << u"Einstellungen konnten nicht gespeichert werden: "_s + errorMessage(error);
             throw;
         });
 }

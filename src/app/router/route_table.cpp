@@ -107,6 +107,18 @@ QString initialLocation() {
     return u"/start"_s;
 }
 
+QString commandLineLocation(const QStringList &arguments) {
+    const QString option = u"--location"_s;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == option && i + 1 < arguments.size())
+            return arguments.at(i + 1);
+        if (argument.startsWith(option + u'='))
+            return argument.mid(option.size() + 1);
+    }
+    return {};
+}
+
 const QList<RouteDefinition> &RouteTable::routes() {
     static const QList<RouteDefinition> table = buildTable();
     return table;

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QVariantMap>
 
@@ -48,5 +49,9 @@ public:
 
 /// The location the app starts on and falls back to.
 QString initialLocation();
+
+/// The location asked for on the command line ("--location /profil" or
+/// "--location=/profil"), or empty to start on the initial one.
+QString commandLineLocation(const QStringList &arguments);
 
 } // namespace lumora

@@ -44,11 +44,15 @@ StackView {
         }
     }
 
-    onEntriesChanged: sync()
+    // Entries that change before the base item is in place wait for it:
+    // a page pushed first would end up below the base.
+    property bool ready: false
+    onEntriesChanged: if (stack.ready) stack.sync()
     Component.onCompleted: {
         if (stack.baseItem)
             stack.push(stack.baseItem, {}, StackView.Immediate)
-        sync()
+        stack.ready = true
+        stack.sync()
     }
 
     Component {

@@ -28,12 +28,6 @@ FocusScope {
         userTextScale: Theme.textScale
     }
 
-    Component.onCompleted: {
-        const location = shellModel.startLocation(Qt.application.arguments)
-        if (location.length > 0)
-            root.router.go(location)
-    }
-
     Connections {
         id: firstFrame
         target: root.Window.window

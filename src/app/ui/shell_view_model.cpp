@@ -86,18 +86,6 @@ int ShellViewModel::keptPages(const QVariantList &shownKeys, const QVariantList 
     return kept;
 }
 
-QString ShellViewModel::startLocation(const QStringList &arguments) {
-    const QString option = u"--location"_s;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (argument == option && i + 1 < arguments.size())
-            return arguments.at(i + 1);
-        if (argument.startsWith(option + u'='))
-            return argument.mid(option.size() + 1);
-    }
-    return {};
-}
-
 QQuickItem *ShellViewModel::createScreen(const QUrl &url, QQuickItem *parent, const QVariantMap &available) {
     QQmlEngine *engine = qmlEngine(parent);
     if (!engine || url.isEmpty())

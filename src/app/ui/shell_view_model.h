@@ -47,10 +47,6 @@ public:
     /// when the stack becomes `entries`: the length of the common start.
     Q_INVOKABLE static int keptPages(const QVariantList &shownKeys, const QVariantList &entries);
 
-    /// The location asked for on the command line ("--location /profil"
-    /// or "--location=/profil"), or empty to stay on the initial one.
-    Q_INVOKABLE static QString startLocation(const QStringList &arguments);
-
     /// Creates the screen at `url` inside `parent`, setting those of
     /// `available` (session, router, entry) that the screen declares, so a
     /// screen names only what it needs. Null when the file has errors, which
