@@ -85,6 +85,9 @@ void ResultScreenModel::attach() {
         connect(_controller, &QuizController::stateChanged, this, &ResultScreenModel::onStateChanged);
         connect(_session->settings(), &SettingsController::settingsChanged, this, &ResultScreenModel::changed,
                 Qt::UniqueConnection);
+        // Reduced motion also follows the desktop's request, which is no setting.
+        connect(_session.data(), &AppSession::reducedMotionChanged, this, &ResultScreenModel::changed,
+                Qt::UniqueConnection);
         // The worn avatar arrives with the outfit's first delivery, often after the page.
         connect(_session->outfit(), &OutfitController::outfitChanged, this, &ResultScreenModel::changed,
                 Qt::UniqueConnection);
@@ -161,7 +164,7 @@ int ResultScreenModel::mood() const {
 
 QString ResultScreenModel::stageLabel() const { return stageSemanticLabel(CharacterMood(mood())); }
 
-bool ResultScreenModel::reducedMotion() const { return _session && _session->settings()->reducedMotion(); }
+bool ResultScreenModel::reducedMotion() const { return _session && _session->reducedMotion(); }
 
 QString ResultScreenModel::verdict() const {
     const SessionSummary *s = summary();
