@@ -154,7 +154,9 @@ TEST_P(FeedbackScroll, BringsTheWholePanelIntoViewAboveTheBottomBar) {
 }
 
 // ZPR-033 is a long question: a case text above it, a typed answer with its
-// solution in the panel.
+// solution in the panel. On a window system (xvfb-run) the answer's result
+// arrives before the page has laid the panel out, which is where a scroll
+// computed at once goes wrong; the offscreen platform usually lays it out first.
 INSTANTIATE_TEST_SUITE_P(Windows, FeedbackScroll,
                          ::testing::Values(ScrollCase{"longShort", u"ZPR-033"_s, {1280, 640}, false},
                                            ScrollCase{"longMedium", u"ZPR-033"_s, {1280, 820}, false},
