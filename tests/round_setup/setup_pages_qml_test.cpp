@@ -121,6 +121,19 @@ TEST_F(PagesTest, ResultPageOfAFinishedRoundLoadsWithoutWarnings) {
         EXPECT_TRUE(texts.contains(u"Gut gemacht!"_s));
         EXPECT_TRUE(texts.contains(u"2 von 3 richtig (67 %)"_s));
         EXPECT_TRUE(texts.contains(u"1 Frage wiederholen"_s));
+        EXPECT_TRUE(texts.contains(u"NEUE URKUNDE"_s)) << "the first finished round unlocks an achievement";
+        EXPECT_FALSE(texts.contains(u"Urkunde ansehen"_s)) << "no button to a certificate page that does not exist yet";
+
+        // An opened review tile shows the round's own solution view and the legal panel with its link.
+        QQuickItem *tile = findItem(page.root, u"reviewTile"_s);
+        ASSERT_TRUE(tile);
+        tile->setProperty("expanded", true);
+        QQuickItem *solution = findShownItem(tile, u"reviewSolution"_s);
+        ASSERT_TRUE(solution);
+        EXPECT_TRUE(visibleTexts(solution).contains(u"Lösung"_s));
+        QQuickItem *link = findShownItem(tile, u"legalSourceLink"_s);
+        ASSERT_TRUE(link);
+        EXPECT_EQ(link->property("text").toString(), u"Im RIS öffnen"_s);
         EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
         page.save(u"result-"_s + shot.suffix);
     }

@@ -270,6 +270,7 @@ Rectangle {
                 Repeater {
                     model: vm.reviewItems
                     ReviewTile {
+                        objectName: "reviewTile"
                         required property var modelData
                         width: content.width
                         entry: modelData
