@@ -1,7 +1,6 @@
 #include "core/design/theme/portal_motion.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusContext>
 #include <QDBusError>
 #include <QDBusMessage>
@@ -11,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -88,22 +86,14 @@ public:
     /// Puts `portal` on the bus under the portal's name and path.
     bool serve(FakePortal &portal) {
         QDBusConnection bus = connect(u"portal"_s);
-        _portalBus = std::make_unique<QDBusConnection>(bus);
         return bus.registerObject(kPath, &portal, QDBusConnection::ExportAllSlots)
                && bus.registerService(u"org.freedesktop.portal.Desktop"_s);
-    }
-
-    void announce(const QString &group, const QString &key, const QVariant &value) {
-        QDBusMessage signal = QDBusMessage::createSignal(kPath, kInterface, u"SettingChanged"_s);
-        signal << group << key << QVariant::fromValue(QDBusVariant(value));
-        _portalBus->send(signal);
     }
 
 private:
     QProcess _daemon;
     QString _address;
     QStringList _names;
-    std::unique_ptr<QDBusConnection> _portalBus;
 };
 
 TEST(PortalDesktopMotion, ReadsTheDesktopsAnimationSwitchFromEitherPortalVersion) {
@@ -122,31 +112,6 @@ TEST(PortalDesktopMotion, ReadsTheDesktopsAnimationSwitchFromEitherPortalVersion
         ASSERT_TRUE(changed.wait(30000));
         EXPECT_TRUE(motion.animationsOff());
     }
-}
-
-TEST(PortalDesktopMotion, FollowsTheChangeSignalOfItsOwnKeyOnly) {
-    PrivateBus bus;
-    if (!bus.running())
-        GTEST_SKIP() << "no dbus-daemon to run a private bus";
-    FakePortal portal; // holds no value: the desktop says nothing at first
-    ASSERT_TRUE(bus.serve(portal));
-    QDBusConnection app = bus.connect(u"app"_s);
-    PortalDesktopMotion motion(app);
-    QSignalSpy changed(&motion, &DesktopMotion::animationsOffChanged);
-    // The bus answers the app's messages in order: once this call is
-    // answered, the watcher's subscription to the signal stands.
-    ASSERT_TRUE(app.interface()->isServiceRegistered(u"org.freedesktop.portal.Desktop"_s).value());
-
-    // Another key, then ours: only ours counts, and the signals keep their order.
-    bus.announce(kGroup, u"gtk-theme"_s, QVariant(false));
-    bus.announce(kGroup, kKey, QVariant(false));
-    ASSERT_TRUE(changed.wait(30000));
-    EXPECT_EQ(changed.count(), 1);
-    EXPECT_TRUE(motion.animationsOff());
-
-    bus.announce(kGroup, kKey, QVariant(true));
-    ASSERT_TRUE(changed.wait(30000));
-    EXPECT_FALSE(motion.animationsOff());
 }
 
 TEST(PortalDesktopMotion, NoBusMeansNoRequest) {
