@@ -2,6 +2,8 @@
 
 #include "app/router/route_table.h"
 
+#include <QFile>
+
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
@@ -81,6 +83,43 @@ TEST(QmlSmoke, EveryRouteOpensWithoutAQmlWarning) {
             w.router().go(u"/start"_s);
             ASSERT_TRUE(idle(w));
         }
+    }
+}
+
+/// The check itself: a dead button and a relayed intent without a receiver
+/// are flagged; handled, hidden and received ones are not.
+TEST(QmlSmoke, TheControlCheckFlagsOnlyActionsThatReachNothing) {
+    TempDir dir;
+    writeFile(dir.file(u"Relay.qml"_s), R"(import QtQuick
+import QtQuick.Templates as T
+Item {
+    id: relay
+    signal openRequested()
+    width: 40; height: 40
+    T.Button { anchors.fill: parent; text: "Weiter"; onClicked: relay.openRequested() }
+}
+)");
+    const struct {
+        const char *name;
+        QByteArray body;
+        QStringList flagged;
+    } cases[] = {
+        {"a button without a handler", "T.Button { text: \"Tot\" }",
+         {u"QQuickButton \"Tot\" in Page.qml: clicked has no receiver"_s}},
+        {"a handled button", "T.Button { text: \"Los\"; onClicked: console.log(1) }", {}},
+        {"a hidden button", "T.Button { visible: false; text: \"Tot\" }", {}},
+        {"a relay nobody listens to", "Relay {}", {u"Relay \"\" in Page.qml: openRequested has no receiver"_s}},
+        {"a relay with a receiver", "Relay { onOpenRequested: console.log(1) }", {}},
+        {"a clickable MouseArea without a handler", "MouseArea { width: 40; height: 40 }",
+         {u"QQuickMouseArea \"\" in Page.qml: clicked has no receiver"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(dir.file(u"Page.qml"_s),
+                  "import QtQuick\nimport QtQuick.Templates as T\nItem {\n    " + c.body + "\n}\n");
+        QmlPage page(QSize(200, 200));
+        ASSERT_TRUE(page.load(QUrl::fromLocalFile(dir.file(u"Page.qml"_s)), {})) << page.warningText();
+        EXPECT_EQ(unhandledControls(page.root), c.flagged);
     }
 }
 
