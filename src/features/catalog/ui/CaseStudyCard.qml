@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Lumora.Theme
 import Lumora.Controls
+import Lumora.Design
 
 // The case text of a question that belongs to a case study, on case-file
 // paper; opens and closes, initially open.
@@ -42,8 +43,9 @@ Rectangle {
                     y: 12
                     width: parent.width - 104
                     spacing: 2
-                    StyledLabel { width: parent.width; text: root.caseStudy.title || ""; style: Theme.text.titleSmall }
-                    StyledLabel {
+                    StyledText { wrapMode: Text.Wrap; width: parent.width; text: root.caseStudy.title || ""; style: Theme.text.titleSmall }
+                    StyledText {
+                        wrapMode: Text.Wrap
                         width: parent.width
                         text: root.caseStudy.subtitle || ""
                         style: Theme.text.bodySmall

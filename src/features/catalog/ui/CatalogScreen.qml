@@ -125,7 +125,7 @@ Rectangle {
                     inputMethodHints: Qt.ImhNoPredictiveText
                     Accessible.role: Accessible.EditableText
                     Accessible.name: vm.labels.searchHint
-                    StyledLabel {
+                    StyledText {
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width
                         visible: searchInput.text.length === 0
@@ -163,7 +163,7 @@ Rectangle {
                 visible: vm.listMode
                 height: visible ? implicitHeight : 0
                 spacing: 8
-                StyledLabel {
+                StyledText {
                     objectName: "hitCount"
                     height: 40
                     verticalAlignment: Text.AlignVCenter

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Lumora.Theme
 import Lumora.Controls
+import Lumora.Design
 
 // A filter chip that opens its sheet: no check mark, a trailing drop-down
 // arrow, filled while its set is not empty (the shared chips have no trailing arrow).
@@ -45,7 +46,7 @@ T.AbstractButton {
                 size: 18
                 color: Theme.colors.onSurface
             }
-            StyledLabel {
+            StyledText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.text
                 style: Theme.text.labelLarge

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Lumora.Theme
 import Lumora.Controls
+import Lumora.Design
 
 // The modal sheet of one multi-choice filter. It edits a working copy of the
 // chosen values; whenever it closes (apply, drag down, outside tap, Escape)
@@ -86,7 +87,7 @@ T.Popup {
             y: 24
             width: parent.width - 32
             spacing: 8
-            StyledLabel {
+            StyledText {
                 width: header.width - noneButton.width - applyButton.width - 16
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.title
@@ -137,8 +138,9 @@ T.Popup {
                         color: Theme.colors.surface
                     }
                 }
-                contentItem: StyledLabel {
+                contentItem: StyledText {
                     id: label
+                    wrapMode: Text.Wrap
                     leftPadding: 52
                     rightPadding: 16
                     verticalAlignment: Text.AlignVCenter

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Lumora.Theme
 import Lumora.Controls
+import Lumora.Design
 
 // One row of the hit list: status icon, prompt (3 lines at most), the meta
 // line, the favourite star and the review flag; one button for screen readers.
@@ -59,7 +60,8 @@ T.ItemDelegate {
             y: 12
             width: parent.width - x - marks.width - 12
             spacing: 4
-            StyledLabel {
+            StyledText {
+                wrapMode: Text.Wrap
                 width: parent.width
                 text: root.prompt
                 style: Theme.questionText.bodyLarge
@@ -67,7 +69,8 @@ T.ItemDelegate {
                 elide: Text.ElideRight
                 Accessible.ignored: true
             }
-            StyledLabel {
+            StyledText {
+                wrapMode: Text.Wrap
                 width: parent.width
                 text: root.meta
                 style: Theme.text.bodySmall

@@ -16,11 +16,11 @@ Column {
     Row {
         width: root.width
         spacing: 6
-        StyledLabel {
+        StyledText {
             text: root.legal.heading || ""
             style: Theme.text.labelMedium
-            font.weight: Font.Bold
-            font.letterSpacing: 1.6
+            weight: Font.Bold
+            spacing: 1.6
             color: Theme.colors.primary
             wrapMode: Text.NoWrap
             Accessible.role: Accessible.Heading
@@ -57,8 +57,9 @@ Column {
                                                    : Theme.text.bodyMedium.pixelSize) * Theme.textScale
     }
     Item { width: 1; height: missing.visible ? 4 : 0 }
-    StyledLabel {
+    StyledText {
         id: missing
+        wrapMode: Text.Wrap
         width: root.width
         visible: text.length > 0
         text: root.legal.missingCitation || ""
@@ -75,13 +76,15 @@ Column {
         onClicked: root.openSourceRequested()
     }
     Item { width: 1; height: 8 }
-    StyledLabel {
+    StyledText {
+        wrapMode: Text.Wrap
         width: root.width
         text: root.legal.legalStatus || ""
         style: Theme.text.bodySmall
         color: Theme.colors.onSurfaceVariant
     }
-    StyledLabel {
+    StyledText {
+        wrapMode: Text.Wrap
         width: root.width
         text: root.legal.importLine || ""
         style: Theme.text.bodySmall

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Lumora.Theme
 import Lumora.Controls
+import Lumora.Design
 
 // The app bar of a catalog page: an optional back arrow, a title and actions
 // at its end, a rule below.
@@ -30,7 +31,7 @@ Rectangle {
         contentItem: Icon { name: "arrow_back"; color: Theme.components.appBarForeground }
         background: Rectangle { color: backButton.down ? Theme.components.focus : "transparent" }
     }
-    StyledLabel {
+    StyledText {
         anchors {
             left: root.canGoBack ? backButton.right : parent.left
             leftMargin: root.canGoBack ? 4 : 16

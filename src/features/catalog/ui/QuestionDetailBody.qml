@@ -101,7 +101,7 @@ Item {
                     required property var modelData
                     width: page.width
                     height: optionText.implicitHeight + 4
-                    StyledLabel {
+                    StyledText {
                         width: 28
                         text: modelData.label
                         style: Theme.questionText.bodyLarge
@@ -116,14 +116,16 @@ Item {
                     }
                 }
             }
-            StyledLabel {
+            StyledText {
+                wrapMode: Text.Wrap
                 width: parent.width
                 visible: text.length > 0
                 text: vm.optionsFooter
                 style: Theme.text.bodySmall
                 color: Theme.colors.onSurfaceVariant
             }
-            StyledLabel {
+            StyledText {
+                wrapMode: Text.Wrap
                 width: parent.width
                 visible: text.length > 0
                 text: vm.inputLine
@@ -144,7 +146,8 @@ Item {
                 visible: vm.solutionShown
                 Column {
                     spacing: 2
-                    StyledLabel {
+                    StyledText {
+                        wrapMode: Text.Wrap
                         width: parent.width
                         text: vm.solutionHeading
                         style: Theme.questionText.labelLarge
@@ -188,8 +191,9 @@ Item {
                 width: parent.width
                 Column {
                     spacing: 0
-                    StyledLabel { width: parent.width; text: vm.statusLabel; style: Theme.text.titleSmall }
-                    StyledLabel {
+                    StyledText { wrapMode: Text.Wrap; width: parent.width; text: vm.statusLabel; style: Theme.text.titleSmall }
+                    StyledText {
+                        wrapMode: Text.Wrap
                         width: parent.width
                         text: vm.progressLine
                         style: Theme.text.bodyMedium
@@ -202,7 +206,8 @@ Item {
                         label: vm.lastOutcomeLine
                     }
                     Item { width: 1; height: vm.solutionChangedNote.length > 0 ? 8 : 0 }
-                    StyledLabel {
+                    StyledText {
+                        wrapMode: Text.Wrap
                         width: parent.width
                         visible: text.length > 0
                         text: vm.solutionChangedNote
@@ -250,7 +255,8 @@ Item {
                                 noteFlick.contentY = cursorRectangle.y + cursorRectangle.height - noteFlick.height
                         }
                     }
-                    StyledLabel {
+                    StyledText {
+                        wrapMode: Text.Wrap
                         width: noteFlick.width
                         visible: noteField.text.length === 0
                         text: vm.labels.noteHint
@@ -270,7 +276,8 @@ Item {
                     }
                 }
             }
-            StyledLabel {
+            StyledText {
+                wrapMode: Text.Wrap
                 width: parent.width
                 topPadding: 4
                 horizontalAlignment: Text.AlignRight
@@ -279,7 +286,8 @@ Item {
                 color: Theme.colors.onSurfaceVariant
             }
             Item { width: 1; height: 16 }
-            StyledLabel {
+            StyledText {
+                wrapMode: Text.Wrap
                 width: parent.width
                 text: vm.sourceLine
                 style: Theme.text.bodySmall

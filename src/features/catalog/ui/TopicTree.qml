@@ -26,7 +26,8 @@ ListView {
         width: root.width - 32
         spacing: 8
 
-        StyledLabel {
+        StyledText {
+            wrapMode: Text.Wrap
             width: parent.width
             topPadding: 8
             text: area.modelData.heading
@@ -59,8 +60,9 @@ ListView {
                                 y: 12
                                 width: parent.width - 64
                                 spacing: 2
-                                StyledLabel { width: parent.width; text: card.modelData.title; style: Theme.text.titleSmall }
-                                StyledLabel {
+                                StyledText { wrapMode: Text.Wrap; width: parent.width; text: card.modelData.title; style: Theme.text.titleSmall }
+                                StyledText {
+                                    wrapMode: Text.Wrap
                                     width: parent.width
                                     text: card.modelData.subtitle
                                     style: Theme.text.bodySmall
@@ -98,8 +100,9 @@ ListView {
                                     x: 16
                                     y: 8
                                     width: parent.width - 64
-                                    StyledLabel { width: parent.width; text: topicRow.modelData.label; style: Theme.text.bodyMedium }
-                                    StyledLabel {
+                                    StyledText { wrapMode: Text.Wrap; width: parent.width; text: topicRow.modelData.label; style: Theme.text.bodyMedium }
+                                    StyledText {
+                                        wrapMode: Text.Wrap
                                         width: parent.width
                                         text: topicRow.modelData.line
                                         style: Theme.text.bodySmall

@@ -3,6 +3,7 @@ import QtQuick.Templates as T
 import Lumora.Theme
 import Lumora.Controls
 import Lumora.Exams
+import Lumora.Design
 
 // The sheet listing every subject with its figures. A tapped tile stores the
 // choice first and closes the sheet with it as `result`; the close button,
@@ -58,7 +59,7 @@ BottomSheet {
             Item {
                 width: parent.width
                 implicitHeight: Math.max(title.implicitHeight, closeButton.implicitHeight)
-                StyleText {
+                StyledText {
                     id: title
                     objectName: "pickerTitle"
                     anchors.verticalCenter: parent.verticalCenter
@@ -79,7 +80,7 @@ BottomSheet {
                     onClicked: sheet.close()
                 }
             }
-            StyleText {
+            StyledText {
                 width: parent.width
                 style: Theme.text.bodyMedium
                 color: Theme.colors.onSurfaceVariant
@@ -124,7 +125,7 @@ BottomSheet {
                             x: 16
                             width: parent.width - 32 - marker.width - 12
                             spacing: 2
-                            StyleText {
+                            StyledText {
                                 width: parent.width
                                 style: Theme.text.titleMedium
                                 size: 18
@@ -132,7 +133,7 @@ BottomSheet {
                                 wrapMode: Text.Wrap
                                 text: tile.modelData.label
                             }
-                            StyleText {
+                            StyledText {
                                 width: parent.width
                                 style: Theme.text.bodySmall
                                 size: 13.5

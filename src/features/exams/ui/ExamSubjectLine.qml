@@ -30,14 +30,14 @@ Item {
         rowSpacing: 4
         verticalItemAlignment: Grid.AlignVCenter
 
-        StyleText {
+        StyledText {
             style: root.kickerLook.style
             color: root.kickerLook.color
             spacing: 1.6
             text: SubjectTexts.lineKicker
             Accessible.ignored: true
         }
-        StyleText {
+        StyledText {
             objectName: "subjectLineLabel"
             width: root.stacked ? grid.width
                                 : Math.max(0, grid.width - grid.children[0].implicitWidth - change.implicitWidth - 24)

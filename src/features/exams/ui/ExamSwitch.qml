@@ -2,6 +2,7 @@ import QtQuick
 import Lumora.Theme
 import Lumora.Controls
 import Lumora.Exams
+import Lumora.Design
 
 // The app-bar button with the chosen subject; it opens the picker. Nothing
 // (a box of size zero) while no subject is chosen.
@@ -32,7 +33,7 @@ Item {
                 name: "swap_horiz"
                 size: 20
             }
-            StyleText {
+            StyledText {
                 anchors.verticalCenter: parent.verticalCenter
                 style: Theme.text.labelLarge
                 font.underline: true

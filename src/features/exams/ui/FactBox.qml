@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Lumora.Theme
 import Lumora.Exams
+import Lumora.Design
 
 // Facts side by side in equal cells under one border, the value above its
 // label in capitals; one accessibility node with `accessibleLabel`.
@@ -52,7 +53,7 @@ Rectangle {
                     x: 10
                     width: parent.width - 20
                     spacing: 4
-                    StyleText {
+                    StyledText {
                         width: parent.width
                         style: Theme.text.headlineSmall
                         size: 23
@@ -63,7 +64,7 @@ Rectangle {
                         color: modelData.primary ? Theme.colors.primary : Theme.colors.onSurface
                         text: modelData.value
                     }
-                    StyleText {
+                    StyledText {
                         width: parent.width
                         style: Theme.text.labelSmall
                         size: 10.5

@@ -2,6 +2,7 @@ import QtQuick
 import Lumora.Theme
 import Lumora.Controls
 import Lumora.Exams
+import Lumora.Design
 
 // The "gewählt" mark of the chosen subject: white on the brand red when
 // filled, dark on white otherwise, in both themes.
@@ -26,7 +27,7 @@ Rectangle {
             size: 16
             color: root.ink
         }
-        StyleText {
+        StyledText {
             anchors.verticalCenter: parent.verticalCenter
             style: Theme.text.labelLarge
             weight: Font.Bold

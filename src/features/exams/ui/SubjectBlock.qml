@@ -3,6 +3,7 @@ import QtQuick.Templates as T
 import Lumora.Theme
 import Lumora.Controls
 import Lumora.Exams
+import Lumora.Design
 
 // One subject as a large block: its picture, title, subtitle, facts and the
 // actions to open its packages or to choose it.
@@ -77,7 +78,7 @@ Item {
             padding: 20
             spacing: 8
 
-            StyleText {
+            StyledText {
                 width: parent.width - 40
                 style: Theme.text.headlineLarge
                 size: 31
@@ -87,7 +88,7 @@ Item {
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
-            StyleText {
+            StyledText {
                 width: parent.width - 40
                 style: Theme.text.bodyLarge
                 size: 15

@@ -1,13 +1,14 @@
 import QtQuick
 import Lumora.Theme
 import Lumora.Exams
+import Lumora.Design
 
 // The chooser's heading and its one sentence.
 Column {
     id: root
     spacing: 8
 
-    StyleText {
+    StyledText {
         width: root.width
         style: Theme.text.headlineLarge
         size: 32
@@ -17,7 +18,7 @@ Column {
         Accessible.role: Accessible.Heading
         Accessible.name: text
     }
-    StyleText {
+    StyledText {
         width: root.width
         style: Theme.text.bodyLarge
         size: 15

@@ -3,7 +3,6 @@ import QtQuick.Templates as T
 import Lumora.Theme
 import Lumora.Controls
 import Lumora.Design
-import Lumora.Exams
 
 // The entry to the Akten under "Aktenlauf": the Akte shown with its stage
 // squares and the stamps collected; one button that opens the Akten.
@@ -62,7 +61,7 @@ Column {
                 x: folder.x + folder.width + 14
                 width: parent.width - x - 44
                 spacing: 6
-                StyleText {
+                StyledText {
                     width: parent.width
                     style: Theme.text.titleSmall
                     weight: Font.Bold
@@ -84,7 +83,7 @@ Column {
                         }
                     }
                 }
-                StyleText {
+                StyledText {
                     width: parent.width
                     style: Theme.text.bodySmall
                     color: Theme.colors.onSurfaceVariant

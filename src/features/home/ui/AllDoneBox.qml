@@ -1,7 +1,7 @@
 import QtQuick
 import Lumora.Theme
 import Lumora.Controls
-import Lumora.Exams
+import Lumora.Design
 
 // Nothing left for today: a check, the heading, the day's line and the way
 // to go on practising freely.
@@ -34,7 +34,7 @@ Rectangle {
                 color: Theme.colors.surface
             }
         }
-        StyleText {
+        StyledText {
             objectName: "allDoneTitle"
             width: parent.width
             style: Theme.text.titleLarge
@@ -43,7 +43,7 @@ Rectangle {
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
-        StyleText {
+        StyledText {
             width: parent.width
             style: Theme.text.bodyMedium
             color: Theme.colors.onSurfaceVariant

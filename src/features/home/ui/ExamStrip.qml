@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Lumora.Theme
 import Lumora.Controls
-import Lumora.Exams
+import Lumora.Design
 
 // The dark exam countdown strip; one button that opens the study plan.
 T.AbstractButton {
@@ -30,7 +30,7 @@ T.AbstractButton {
             x: 20
             width: parent.width - 20 - 52
             spacing: 2
-            StyleText {
+            StyledText {
                 width: parent.width
                 style: Theme.text.titleMedium
                 scaled: false
@@ -42,7 +42,7 @@ T.AbstractButton {
                 text: root.strip.title ?? ""
                 Accessible.ignored: true
             }
-            StyleText {
+            StyledText {
                 width: parent.width
                 style: Theme.text.bodyMedium
                 color: "#FFFFFF"

@@ -4,6 +4,7 @@ import Lumora.Controls
 import Lumora.Exams
 import Lumora.Avatar
 import Lumora.Home
+import Lumora.Design
 
 // Red, white, red: the date and greeting, the day's goal, and the proposed
 // next step; the avatar stands at the right over all three bands when the
@@ -36,7 +37,7 @@ Item {
                 y: 20
                 width: root.textWidth
                 spacing: 6
-                StyleText {
+                StyledText {
                     objectName: "heroDate"
                     width: parent.width
                     style: Theme.text.labelLarge
@@ -50,7 +51,7 @@ Item {
                     text: root.hero.dateLine ?? ""
                     Accessible.name: root.hero.dateSpoken ?? ""
                 }
-                StyleText {
+                StyledText {
                     objectName: "heroGreeting"
                     width: parent.width
                     readonly property bool oneLine: root.hero.greetingOneLine ?? true
@@ -77,7 +78,7 @@ Item {
                 y: 20
                 width: root.textWidth
                 spacing: 2
-                StyleText {
+                StyledText {
                     objectName: "heroGoal"
                     width: parent.width
                     style: Theme.text.headlineMedium
@@ -85,7 +86,7 @@ Item {
                     wrapMode: Text.Wrap
                     text: root.hero.goalHeadline ?? ""
                 }
-                StyleText {
+                StyledText {
                     width: parent.width
                     style: Theme.text.bodyLarge
                     color: "#5E574E"
@@ -140,7 +141,7 @@ Item {
                         }
                     }
                 }
-                StyleText {
+                StyledText {
                     width: parent.width
                     style: Theme.text.bodyMedium
                     color: "#FFFFFF"

@@ -128,7 +128,7 @@ Item {
                     width: content.width
                     session: screen.session
                 }
-                StyleText {
+                StyledText {
                     objectName: "homeFooter"
                     width: content.width
                     style: Theme.text.bodySmall

@@ -2,7 +2,6 @@ import QtQuick
 import Lumora.Theme
 import Lumora.Controls
 import Lumora.Design
-import Lumora.Exams
 import Lumora.Home
 
 // The current instance of the Instanzenzug as one card: numeral, label,
@@ -29,7 +28,7 @@ AppCard {
                 width: 44
                 height: 44
                 color: Theme.colors.onSurface
-                StyleText {
+                StyledText {
                     anchors.centerIn: parent
                     style: Theme.text.titleMedium
                     size: 18
@@ -46,13 +45,13 @@ AppCard {
                 x: numeral.width + 14
                 width: parent.width - x - 32
                 spacing: 2
-                StyleText {
+                StyledText {
                     width: parent.width
                     style: Theme.text.titleMedium
                     wrapMode: Text.Wrap
                     text: root.teaser.title ?? ""
                 }
-                StyleText {
+                StyledText {
                     width: parent.width
                     style: Theme.text.bodySmall
                     color: Theme.colors.onSurfaceVariant

@@ -3,7 +3,6 @@ import QtQuick.Templates as T
 import Lumora.Theme
 import Lumora.Controls
 import Lumora.Design
-import Lumora.Exams
 
 // One kind of round: icon and badge (or chevron) above the title and
 // subtitle, framed by its tone; one button for screen readers.
@@ -78,7 +77,7 @@ T.AbstractButton {
                     color: root.ink
                 }
             }
-            StyleText {
+            StyledText {
                 width: parent.width
                 style: Theme.text.titleSmall
                 weight: Font.Bold
@@ -86,7 +85,7 @@ T.AbstractButton {
                 wrapMode: Text.Wrap
                 text: (root.inGrid ? root.tile.gridTitle : root.tile.title) ?? ""
             }
-            StyleText {
+            StyledText {
                 width: parent.width
                 style: Theme.text.bodySmall
                 color: Theme.colors.onSurfaceVariant

@@ -1,7 +1,7 @@
 import QtQuick
 import Lumora.Theme
 import Lumora.Controls
-import Lumora.Exams
+import Lumora.Design
 
 // The play tab's red band with the next thing to do: kicker, title, text,
 // and a white button with its note beside it or below it.
@@ -22,7 +22,7 @@ Rectangle {
         width: root.width - 40
         spacing: 8
 
-        StyleText {
+        StyledText {
             width: parent.width
             style: Theme.text.labelMedium
             weight: Font.Bold
@@ -33,7 +33,7 @@ Rectangle {
             text: root.next.kicker ?? ""
             Accessible.name: root.next.kicker ?? ""
         }
-        StyleText {
+        StyledText {
             objectName: "nextUpTitle"
             width: parent.width
             style: Theme.text.headlineMedium
@@ -43,7 +43,7 @@ Rectangle {
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
-        StyleText {
+        StyledText {
             width: parent.width
             style: Theme.text.bodyMedium
             color: "#FFFFFF"
@@ -66,7 +66,7 @@ Rectangle {
                 Accessible.name: root.next.buttonSpoken ?? ""
                 onClicked: root.act()
             }
-            StyleText {
+            StyledText {
                 visible: text.length > 0
                 height: button.height
                 style: Theme.text.labelMedium

@@ -3,7 +3,6 @@ import QtQuick.Templates as T
 import QtQuick.Layouts
 import Lumora.Theme
 import Lumora.Design
-import Lumora.Exams
 import Lumora.Home
 
 // Daily goal, streak and mastered questions: three cells in one bordered
@@ -78,13 +77,13 @@ Item {
                             spacing: 4
                             Row {
                                 spacing: 2
-                                StyleText {
+                                StyledText {
                                     style: Theme.text.headlineMedium
                                     color: cell.modelData.primary ? Theme.colors.primary : Theme.colors.onSurface
                                     text: cell.modelData.value
                                     Accessible.ignored: true
                                 }
-                                StyleText {
+                                StyledText {
                                     anchors.baseline: parent.children[0].baseline
                                     style: Theme.text.titleSmall
                                     color: Theme.colors.onSurfaceVariant
@@ -93,7 +92,7 @@ Item {
                                     Accessible.ignored: true
                                 }
                             }
-                            StyleText {
+                            StyledText {
                                 width: parent.width
                                 style: root.captionLook.style
                                 color: root.captionLook.color
@@ -103,7 +102,7 @@ Item {
                                 text: cell.modelData.caption
                                 Accessible.ignored: true
                             }
-                            StyleText {
+                            StyledText {
                                 width: parent.width
                                 visible: text.length > 0
                                 style: Theme.text.labelSmall

@@ -1,7 +1,7 @@
 import QtQuick
 import Lumora.Theme
 import Lumora.Controls
-import Lumora.Exams
+import Lumora.Design
 
 // The small label in a tile's corner, coloured by its style: coin, done,
 // primary, muted or outline.
@@ -41,7 +41,7 @@ Rectangle {
             size: 14
             color: root.ink
         }
-        StyleText {
+        StyledText {
             id: label
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, root.width - 12 - (root.check ? 17 : 0))

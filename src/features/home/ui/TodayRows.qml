@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Lumora.Theme
 import Lumora.Controls
-import Lumora.Exams
+import Lumora.Design
 
 // The "Weiter lernen" list: bordered rows of label, value and chevron, each
 // one button.
@@ -58,7 +58,7 @@ Rectangle {
                         x: 16
                         width: parent.width - 16 - 44
                         spacing: 12
-                        StyleText {
+                        StyledText {
                             id: label
                             anchors.verticalCenter: parent.verticalCenter
                             width: Math.min(implicitWidth, content.width * 0.55)
@@ -66,7 +66,7 @@ Rectangle {
                             wrapMode: Text.Wrap
                             text: row.modelData.label
                         }
-                        StyleText {
+                        StyledText {
                             anchors.verticalCenter: parent.verticalCenter
                             width: content.width - label.width - 12
                             style: Theme.text.bodyMedium

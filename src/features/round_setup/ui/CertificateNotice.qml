@@ -48,12 +48,14 @@ Rectangle {
                 style: root.kicker.style
                 color: root.kicker.color
             }
-            ScreenText {
+            StyledText {
+                wrapMode: Text.Wrap
                 width: parent.width
                 text: root.entry.title || ""
                 style: Theme.text.titleMedium
             }
-            ScreenText {
+            StyledText {
+                wrapMode: Text.Wrap
                 width: parent.width
                 text: root.entry.description || ""
                 style: Theme.text.bodySmall

@@ -1,6 +1,7 @@
 import QtQuick
 import Lumora.Theme
 import Lumora.Controls
+import Lumora.Design
 
 // The sheet of one training filter (sections or difficulties): the "all"
 // row and one row per choice in a bordered box, and "Übernehmen".
@@ -38,8 +39,9 @@ BottomSheet {
             Item {
                 width: body.width
                 height: Math.max(heading.implicitHeight, closeButton.implicitHeight)
-                ScreenText {
+                StyledText {
                     id: heading
+                    wrapMode: Text.Wrap
                     anchors { left: parent.left; right: closeButton.left; verticalCenter: parent.verticalCenter }
                     text: root.sheet.title || ""
                     style: Theme.text.headlineSmall
@@ -115,14 +117,16 @@ BottomSheet {
                                 x: 16 + 18 + 12
                                 y: 10 + (choice.index > 0 ? 2 : 0)
                                 width: parent.width - x - count.width - 32
-                                ScreenText {
+                                StyledText {
+                                    wrapMode: Text.Wrap
                                     width: parent.width
                                     text: choice.modelData.label
                                     style: Theme.text.titleSmall
                                     color: choice.ink
                                     Accessible.ignored: true
                                 }
-                                ScreenText {
+                                StyledText {
+                                    wrapMode: Text.Wrap
                                     visible: text.length > 0
                                     width: parent.width
                                     text: choice.modelData.subtitle
@@ -132,7 +136,7 @@ BottomSheet {
                                     Accessible.ignored: true
                                 }
                             }
-                            ScreenText {
+                            StyledText {
                                 id: count
                                 anchors { right: parent.right; rightMargin: 16; verticalCenter: texts.verticalCenter }
                                 text: choice.modelData.count

@@ -58,7 +58,8 @@ Rectangle {
                     size: 32
                     color: Theme.colors.primary
                 }
-                ScreenText {
+                StyledText {
+                    wrapMode: Text.Wrap
                     anchors.verticalCenter: modeIcon.verticalCenter
                     width: content.width - modeIcon.width - 12
                     text: vm.description
@@ -180,7 +181,8 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             name: "emoji_events"
                         }
-                        ScreenText {
+                        StyledText {
+                            wrapMode: Text.Wrap
                             objectName: "duelRecord"
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width - trophy.width - 12
@@ -189,7 +191,8 @@ Rectangle {
                         }
                     }
                 }
-                ScreenText {
+                StyledText {
+                    wrapMode: Text.Wrap
                     width: content.width
                     text: vm.labels.duelPauseNote
                     style: Theme.text.bodySmall
@@ -199,7 +202,8 @@ Rectangle {
 
             Item { width: 1; height: 8 }
 
-            ScreenText {
+            StyledText {
+                wrapMode: Text.Wrap
                 objectName: "availability"
                 width: content.width
                 text: vm.availabilityText
@@ -224,7 +228,8 @@ Rectangle {
                 onClicked: vm.openTraining()
             }
 
-            ScreenText {
+            StyledText {
+                wrapMode: Text.Wrap
                 visible: vm.nextDue.length > 0
                 width: content.width
                 text: vm.nextDue

@@ -45,7 +45,8 @@ Rectangle {
         }
     }
 
-    ScreenText {
+    StyledText {
+        wrapMode: Text.Wrap
         visible: vm.status === "error"
         anchors.centerIn: parent
         width: Math.min(implicitWidth, parent.width - 48)
@@ -101,7 +102,8 @@ Rectangle {
                 }
             }
 
-            ScreenText {
+            StyledText {
+                wrapMode: Text.Wrap
                 objectName: "verdict"
                 width: content.width
                 horizontalAlignment: Text.AlignHCenter
@@ -109,7 +111,8 @@ Rectangle {
                 style: Theme.text.headlineSmall
                 Accessible.role: Accessible.Heading
             }
-            ScreenText {
+            StyledText {
+                wrapMode: Text.Wrap
                 width: content.width
                 horizontalAlignment: Text.AlignHCenter
                 text: vm.scoreLine
@@ -145,10 +148,11 @@ Rectangle {
                 width: content.width
                 Column {
                     spacing: 8
-                    ScreenText { width: parent.width; text: vm.exam.title || ""; style: Theme.text.titleMedium }
+                    StyledText { wrapMode: Text.Wrap; width: parent.width; text: vm.exam.title || ""; style: Theme.text.titleMedium }
                     ProgressBar { width: parent.width; value: vm.exam.progress || 0 }
-                    ScreenText { width: parent.width; text: vm.exam.text || ""; style: Theme.text.bodyMedium }
-                    ScreenText {
+                    StyledText { wrapMode: Text.Wrap; width: parent.width; text: vm.exam.text || ""; style: Theme.text.bodyMedium }
+                    StyledText {
+                        wrapMode: Text.Wrap
                         width: parent.width
                         text: vm.exam.note || ""
                         style: Theme.text.bodySmall
@@ -169,7 +173,8 @@ Rectangle {
                         name: vm.duel.icon || "bolt"
                         color: vm.duel.newRecord ? Theme.feedback.correct : Theme.colors.onSurface
                     }
-                    ScreenText {
+                    StyledText {
+                        wrapMode: Text.Wrap
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - duelIcon.width - 12
                         text: vm.duel.text || ""
@@ -209,7 +214,8 @@ Rectangle {
                             easing.type: Easing.OutBack
                         }
                     }
-                    ScreenText {
+                    StyledText {
+                        wrapMode: Text.Wrap
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - stamp.width - 16
                         text: vm.akte.text || ""

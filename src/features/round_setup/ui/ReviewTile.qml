@@ -35,7 +35,8 @@ Item {
         Column {
             spacing: 8
 
-            ScreenText {
+            StyledText {
+                wrapMode: Text.Wrap
                 width: column.width
                 text: root.entry.prompt || ""
                 style: Theme.questionText.bodyLarge
@@ -46,7 +47,8 @@ Item {
                 visible: !root.expanded
                 outcome: root.entry.outcome === undefined ? 4 : root.entry.outcome
             }
-            ScreenText {
+            StyledText {
+                wrapMode: Text.Wrap
                 visible: root.expanded
                 width: column.width
                 text: root.entry.answerLine || ""

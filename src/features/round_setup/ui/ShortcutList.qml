@@ -1,6 +1,7 @@
 import QtQuick
 import Lumora.Theme
 import Lumora.Controls
+import Lumora.Design
 
 // The quick starts in a bordered box, one per row; the last training's
 // entry is inverted.
@@ -47,14 +48,16 @@ Rectangle {
                     x: 16
                     y: 12 + (entry.index > 0 ? 2 : 0)
                     width: parent.width - 32 - 32
-                    ScreenText {
+                    StyledText {
+                        wrapMode: Text.Wrap
                         width: parent.width
                         text: entry.modelData.heading
                         style: Theme.text.titleMedium
                         color: entry.ink
                         Accessible.ignored: true
                     }
-                    ScreenText {
+                    StyledText {
+                        wrapMode: Text.Wrap
                         width: parent.width
                         text: entry.modelData.label
                         style: Theme.text.bodyMedium

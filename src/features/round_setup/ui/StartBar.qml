@@ -1,6 +1,7 @@
 import QtQuick
 import Lumora.Theme
 import Lumora.Controls
+import Lumora.Design
 
 // The bar under the training form: how many questions the choice yields,
 // the filters to take out when none does, and the start.
@@ -33,7 +34,7 @@ Rectangle {
             spacing: 12
             Accessible.role: Accessible.StaticText
             Accessible.name: root.bar.announcement || ""
-            ScreenText {
+            StyledText {
                 id: startTitle
                 objectName: "startTitle"
                 text: root.bar.title || ""
@@ -41,7 +42,8 @@ Rectangle {
                 wrapMode: Text.NoWrap
                 Accessible.ignored: true
             }
-            ScreenText {
+            StyledText {
+                wrapMode: Text.Wrap
                 objectName: "startSubtitle"
                 visible: text.length > 0
                 width: Math.min(implicitWidth, column.width)
@@ -56,7 +58,8 @@ Rectangle {
                 Accessible.ignored: true
             }
         }
-        ScreenText {
+        StyledText {
+            wrapMode: Text.Wrap
             visible: (root.bar.filters || []).length > 0
             width: column.width
             text: root.bar.prompt || ""

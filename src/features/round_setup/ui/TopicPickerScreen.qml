@@ -2,6 +2,7 @@ import QtQuick
 import Lumora.Theme
 import Lumora.Controls
 import Lumora.RoundSetup
+import Lumora.Design
 
 // The choice of a training round's topics: tabs per section, a search over
 // all of them, a box per topic and the footer that takes the choice over.
@@ -99,7 +100,8 @@ Rectangle {
                             x: tab.index > 0 ? 2 : 0
                             width: parent.width - x
                             anchors.verticalCenter: parent.verticalCenter
-                            ScreenText {
+                            StyledText {
+                                wrapMode: Text.Wrap
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
                                 text: tab.modelData.title
@@ -107,7 +109,8 @@ Rectangle {
                                 color: tab.modelData.current ? Theme.colors.surface : Theme.colors.onSurface
                                 Accessible.ignored: true
                             }
-                            ScreenText {
+                            StyledText {
+                                wrapMode: Text.Wrap
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
                                 text: tab.modelData.subLine
@@ -150,8 +153,9 @@ Rectangle {
                 Column {
                     id: sectionTexts
                     anchors { left: parent.left; right: allButton.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
-                    ScreenText { width: parent.width; text: root.picker.section.label || ""; style: Theme.text.titleMedium }
-                    ScreenText {
+                    StyledText { wrapMode: Text.Wrap; width: parent.width; text: root.picker.section.label || ""; style: Theme.text.titleMedium }
+                    StyledText {
+                        wrapMode: Text.Wrap
                         width: parent.width
                         text: root.picker.section.subLine || ""
                         style: Theme.text.bodySmall
@@ -207,7 +211,8 @@ Rectangle {
                 }
             }
 
-            ScreenText {
+            StyledText {
+                wrapMode: Text.Wrap
                 visible: root.picker.noHit
                 width: listColumn.width
                 topPadding: 24
@@ -242,7 +247,7 @@ Rectangle {
             font.weight: topicRow.topic.selected ? Font.Bold : Theme.text.bodyLarge.weight
             Accessible.ignored: true
         }
-        ScreenText {
+        StyledText {
             id: count
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             text: topicRow.topic.count || ""
@@ -275,14 +280,14 @@ Rectangle {
                 spacing: 8
                 Accessible.role: Accessible.StaticText
                 Accessible.name: root.picker.summary + " " + root.picker.summaryCaption
-                ScreenText {
+                StyledText {
                     objectName: "topicSummary"
                     text: root.picker.summary
                     style: Theme.text.titleLarge
                     wrapMode: Text.NoWrap
                     Accessible.ignored: true
                 }
-                ScreenText {
+                StyledText {
                     anchors.baseline: parent.children[0].baseline
                     text: root.picker.summaryCaption
                     style: Theme.text.bodySmall

@@ -61,7 +61,8 @@ Rectangle {
                 enabled: !vm.busy
                 onStartRequested: index => vm.startShortcut(index)
             }
-            ScreenText {
+            StyledText {
+                wrapMode: Text.Wrap
                 visible: vm.showIntro
                 width: content.width
                 text: vm.labels.intro
@@ -72,7 +73,8 @@ Rectangle {
             Item { width: 1; height: 4 }
             RuleLabel { width: content.width; text: vm.labels.ownRound }
 
-            ScreenText {
+            StyledText {
+                wrapMode: Text.Wrap
                 objectName: "singleChoiceNote"
                 visible: vm.singleChoiceNote.length > 0
                 width: content.width
@@ -87,21 +89,30 @@ Rectangle {
                     objectName: "sectionRow"
                     visible: vm.sectionRow.visible || false
                     width: content.width
-                    row: vm.sectionRow
+                    opensChoice: true
+                    title: vm.sectionRow.label || ""
+                    value: vm.sectionRow.value || ""
+                    accessibleName: vm.sectionRow.accessible || ""
                     onActivated: choiceSheet.show("sections", vm.sheetSelection("sections"))
                 }
                 SettingRow {
                     objectName: "topicRow"
                     visible: vm.topicRow.visible || false
                     width: content.width
-                    row: vm.topicRow
+                    opensChoice: true
+                    title: vm.topicRow.label || ""
+                    value: vm.topicRow.value || ""
+                    accessibleName: vm.topicRow.accessible || ""
                     onActivated: topicPopup.openPicker()
                 }
                 SettingRow {
                     objectName: "difficultyRow"
                     visible: vm.difficultyRow.visible || false
                     width: content.width
-                    row: vm.difficultyRow
+                    opensChoice: true
+                    title: vm.difficultyRow.label || ""
+                    value: vm.difficultyRow.value || ""
+                    accessibleName: vm.difficultyRow.accessible || ""
                     onActivated: choiceSheet.show("difficulties", vm.sheetSelection("difficulties"))
                 }
 
@@ -111,8 +122,9 @@ Rectangle {
                     Column {
                         id: onlyNewTexts
                         anchors { left: parent.left; right: onlyNewSwitch.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
-                        ScreenText { width: parent.width; text: vm.onlyNew.title || ""; style: Theme.text.bodyLarge }
-                        ScreenText {
+                        StyledText { wrapMode: Text.Wrap; width: parent.width; text: vm.onlyNew.title || ""; style: Theme.text.bodyLarge }
+                        StyledText {
+                            wrapMode: Text.Wrap
                             objectName: "onlyNewSubtitle"
                             width: parent.width
                             text: vm.onlyNew.subtitle || ""
@@ -140,7 +152,8 @@ Rectangle {
                 Item {
                     width: content.width
                     height: 72
-                    ScreenText {
+                    StyledText {
+                        wrapMode: Text.Wrap
                         anchors { left: parent.left; right: minus.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
                         text: vm.size.label || ""
                         style: Theme.text.bodyLarge
@@ -164,7 +177,7 @@ Rectangle {
                         Accessible.name: vm.size.announcement || ""
                         Rectangle { width: parent.width; height: 2; color: Theme.colors.onSurface }
                         Rectangle { y: parent.height - 2; width: parent.width; height: 2; color: Theme.colors.onSurface }
-                        ScreenText {
+                        StyledText {
                             id: sizeText
                             objectName: "sizeText"
                             anchors.centerIn: parent

@@ -1,6 +1,7 @@
 import QtQuick
 import Lumora.Theme
 import Lumora.Controls
+import Lumora.Design
 
 // A row with a switch at its end; the whole row toggles it.
 SettingRow {
@@ -14,7 +15,8 @@ SettingRow {
     Accessible.checkable: true
     Accessible.checked: row.checked
 
-    TapHandler { onTapped: row.toggled(!row.checked) }
+    pressable: true
+    onActivated: row.toggled(!row.checked)
 
     Switch {
         checked: row.checked
