@@ -1,6 +1,7 @@
 #include "app/session/app_session.h"
 
 #include "session_fixture.h"
+#include "support/event_wait.h"
 
 using namespace lumora;
 using namespace lumora::test;
@@ -40,7 +41,7 @@ TEST(AppSession, SyncsAfterTheFirstFrameAndOnEveryResume) {
 
 TEST(AppSession, WalletAndChosenSubject) {
     SessionFixture fx;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fx.session->coinBalance() == 50; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fx.session->coinBalance() == 50; }, test::kEventWait));
 
     EXPECT_EQ(fx.session->examAreaId(), QString());
     EXPECT_EQ(fx.session->examCatalog(), fx.boot->data().catalog);
@@ -54,15 +55,15 @@ TEST(AppSession, WalletAndChosenSubject) {
 
 TEST(AppSession, ProgressValuesFollowTheDatabase) {
     SessionFixture fx;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fx.session->totalXp().hasValue() && fx.session->progressMap().hasValue(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fx.session->totalXp().hasValue() && fx.session->progressMap().hasValue(); }, test::kEventWait));
     EXPECT_EQ(fx.session->totalXp().value(), 0);
     fx.query([&](db::Db &db) {
         auto xp = db::XpEvents::insert(u"x1"_s, 25, u"Tagesziel erreicht"_s, fx.clock.now());
         xp.set(&db::XpEventRow::refKey, u"goal:2026-03-14"_s);
         db.insert(xp);
     });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fx.session->totalXp().value() == 25; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fx.session->latestActiveSession().hasValue(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fx.session->totalXp().value() == 25; }, test::kEventWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fx.session->latestActiveSession().hasValue(); }, test::kEventWait));
     EXPECT_FALSE(fx.session->latestActiveSession().value().has_value());
     EXPECT_FALSE(fx.session->akten().isEmpty());
     EXPECT_EQ(fx.session->rewardRules().start().rewardKey, u"start"_s);

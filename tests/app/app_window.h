@@ -7,6 +7,7 @@
 #include "boot_fixture.h"
 #include "fake_services.h"
 #include "support/qml_page_harness.h"
+#include "support/event_wait.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -51,9 +52,9 @@ struct AppWindow {
         if (!window())
             return false;
         root->start();
-        if (!QTest::qWaitFor([&] { return root->session() != nullptr; }, 10000))
+        if (!QTest::qWaitFor([&] { return root->session() != nullptr; }, test::kEventWait))
             return false;
-        return QTest::qWaitFor([&] { return find(u"branch0"_s) != nullptr; }, 5000);
+        return QTest::qWaitFor([&] { return find(u"branch0"_s) != nullptr; }, test::kEventWait);
     }
 
     QQuickWindow *window() const {
@@ -65,7 +66,7 @@ struct AppWindow {
     /// Resizes the window and lets the layout follow.
     [[nodiscard]] bool resize(int width, int height = 800) {
         window()->resize(width, height);
-        const bool done = QTest::qWaitFor([&] { return window()->width() == width; }, 2000);
+        const bool done = QTest::qWaitFor([&] { return window()->width() == width; }, test::kEventWait);
         QCoreApplication::processEvents();
         return done;
     }

@@ -4,6 +4,7 @@
 
 #include "support/fake_clock.h"
 #include "support/temp_dir.h"
+#include "support/event_wait.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,7 +69,7 @@ struct BootFixture {
     bool runToEnd(const std::function<void()> &action) {
         QSignalSpy spy(boot.get(), &BootController::busyChanged);
         action();
-        return QTest::qWaitFor([&] { return !boot->busy() && spy.count() > 0; }, 10000);
+        return QTest::qWaitFor([&] { return !boot->busy() && spy.count() > 0; }, test::kEventWait);
     }
 
     template <class F>

@@ -1,4 +1,5 @@
 #include "app_window.h"
+#include "support/event_wait.h"
 
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -15,9 +16,8 @@ TEST(BootPages, SplashThenTheRunningApp) {
     ASSERT_NE(w.window(), nullptr) << w.warningText();
     EXPECT_TRUE(w.texts().contains(u"Fragenkatalog wird geladen …"_s));
     w.root->start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.root->session() != nullptr; }, 10000));
-    QTest::qWait(50);
-    EXPECT_TRUE(w.texts().contains(u"Start"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.root->session() != nullptr; }, test::kEventWait));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.texts().contains(u"Start"_s); }, test::kEventWait));
     EXPECT_TRUE(w.warnings.isEmpty()) << w.warningText();
 }
 
@@ -41,7 +41,7 @@ TEST(BootPages, ErrorPageOffersTheResetOnlyForLocalData) {
         AppWindow w;
         c.prepare(w);
         w.root->start();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w.texts().contains(u"Die App konnte nicht starten"_s); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.texts().contains(u"Die App konnte nicht starten"_s); }, test::kEventWait));
         const QStringList texts = w.texts();
         EXPECT_TRUE(texts.contains(u"Die App konnte nicht starten"_s));
         EXPECT_TRUE(texts.contains(c.explanation));
@@ -51,14 +51,14 @@ TEST(BootPages, ErrorPageOffersTheResetOnlyForLocalData) {
             // Cancelling the question leaves the page and the data as they were.
             const QByteArray before = readFile(w.data.file(u"lumora.sqlite"_s));
             w.click(w.find(u"bootReset"_s));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return w.texts().contains(u"Lokale Daten neu anlegen?"_s); }, 2000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return w.texts().contains(u"Lokale Daten neu anlegen?"_s); }, test::kEventWait));
             EXPECT_TRUE(w.texts().contains(
                 u"Die bisherige Datenbank wird nicht gelöscht, sondern als Sicherungskopie umbenannt. Danach startet "
                 "die App mit einem neuen lokalen Profil. Coins, die der Server bereits bestätigt hat, kannst du über "
                 "ein verknüpftes Konto zurückholen."_s))
                 << w.texts().join(u'\n').toStdString();
             w.click(w.find(u"resetCancel"_s));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !w.texts().contains(u"Lokale Daten neu anlegen?"_s); }, 2000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !w.texts().contains(u"Lokale Daten neu anlegen?"_s); }, test::kEventWait));
             EXPECT_EQ(w.root->boot()->state(), BootController::State::Failed);
             EXPECT_EQ(readFile(w.data.file(u"lumora.sqlite"_s)), before);
             EXPECT_EQ(QDir(w.data.path()).entryList({u"*.bak"_s}), QStringList());
@@ -66,7 +66,7 @@ TEST(BootPages, ErrorPageOffersTheResetOnlyForLocalData) {
             // Once the cause is gone, "Erneut versuchen" starts the app.
             QFile::remove(w.data.file(u"lumora.sqlite"_s));
             w.click(w.find(u"bootRetry"_s));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return w.find(u"branch0"_s) != nullptr; }, 30000))
+            ASSERT_TRUE(QTest::qWaitFor([&] { return w.find(u"branch0"_s) != nullptr; }, test::kEventWait))
                 << w.root->boot()->errorText().toStdString();
         }
         EXPECT_TRUE(w.warnings.isEmpty()) << w.warningText();

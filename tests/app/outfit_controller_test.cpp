@@ -7,6 +7,7 @@
 
 #include "log_capture.h"
 #include "support/temp_dir.h"
+#include "support/event_wait.h"
 
 #include <QSignalSpy>
 
@@ -140,7 +141,7 @@ TEST_F(OutfitControllerTest, LosingOwnershipWhileRunningStoresTheDefault) {
     QObject::connect(owned.get(), &WatchBase::changed, &controller,
                      [&] { controller.setOwnedItems(owned->value()); });
     QSignalSpy delivered(owned.get(), &WatchBase::changed);
-    ASSERT_TRUE(delivered.wait(5000));
+    ASSERT_TRUE(delivered.wait(test::kEventWait));
     EXPECT_EQ(controller.outfit(), outfitOf(kCoinAvatar, kCoinGarment));
 
     QSignalSpy changed(&controller, &OutfitController::outfitChanged);
@@ -149,7 +150,7 @@ TEST_F(OutfitControllerTest, LosingOwnershipWhileRunningStoresTheDefault) {
             db.update(col(&InventoryRow::itemId) == kCoinGarment, InventoryItemsCompanion{}.set(&InventoryRow::revoked, true));
         })
         .waitForFinished();
-    ASSERT_TRUE(changed.wait(5000));
+    ASSERT_TRUE(changed.wait(test::kEventWait));
 
     EXPECT_EQ(controller.outfit(), outfitOf(kCoinAvatar, kDefaultGarment));
     const std::map<QString, QString> expected{{u"avatar"_s, kCoinAvatar}, {u"garment"_s, kDefaultGarment}};

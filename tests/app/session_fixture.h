@@ -5,6 +5,8 @@
 #include "boot_fixture.h"
 #include "fake_services.h"
 
+#include "support/db_settle.h"
+
 #include <QTest>
 
 #include <memory>
@@ -46,8 +48,8 @@ private:
         session = std::make_unique<AppSession>(boot->database(), boot->data(),
                                                AppSession::Services{sound, reminder, sync, lifecycle, clock});
         session->start();
-        // Lets the live values deliver their first results.
-        QTest::qWait(50);
+        // The live values deliver their first results before a test reads them.
+        EXPECT_TRUE(settle(boot->database()));
     }
 };
 

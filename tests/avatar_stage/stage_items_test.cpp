@@ -3,6 +3,7 @@
 
 #include "features/avatar/render/avatar_image_cache.h"
 #include "support/temp_dir.h"
+#include "support/event_wait.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlExpression>
@@ -101,8 +102,8 @@ TEST(AvatarItems, LoadWithoutWarningsAndShowTheirPictures)
     ASSERT_NE(page.view(), nullptr);
     EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
 
-    QTRY_VERIFY(page.view()->isReady());
-    QTRY_VERIFY(page.stage()->game().scene().has_value());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.view()->isReady(); }, test::kEventWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.stage()->game().scene().has_value(); }, test::kEventWait));
     // 200 high at ratio 1 needs about 110 pixels: the 180-wide copy.
     EXPECT_EQ(page.view()->decodeWidth(), 180);
     EXPECT_EQ(page.stage()->game().scene()->picture.width(), 860);
@@ -146,7 +147,7 @@ TEST(AvatarItems, TheStageRunsOnlyWhileTheAppIsActiveAndTheStageVisible)
     ASSERT_NE(stage, nullptr) << page.warningText();
     emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
     EXPECT_TRUE(stage->isRunning());
-    QTRY_VERIFY(stage->game().elapsed() > 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stage->game().elapsed() > 0; }, test::kEventWait));
 
     emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
     EXPECT_FALSE(stage->isRunning());
@@ -189,14 +190,14 @@ TEST(AvatarItems, TheStillViewTicksOnlyWhenAskedAndMotionIsNotReduced)
     CharacterView *view = page.view();
     ASSERT_NE(view, nullptr) << page.warningText();
     EXPECT_TRUE(view->isAnimating());
-    QTRY_VERIFY(view->time() > 0.05);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->time() > 0.05; }, test::kEventWait));
 
     // The same mood again keeps the motion going; another one restarts it.
     view->setMood(qml::CharacterMoodQml::Thinking);
     EXPECT_GT(view->time(), 0.05);
     view->setMood(qml::CharacterMoodQml::Encourage);
     EXPECT_EQ(view->time(), 0.0);
-    QTRY_VERIFY(view->time() > 0.05);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->time() > 0.05; }, test::kEventWait));
 
     view->setReducedMotion(true);
     EXPECT_FALSE(view->isAnimating());

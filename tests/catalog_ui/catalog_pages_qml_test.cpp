@@ -3,8 +3,10 @@
 #include "features/catalog/ui/question_detail_model.h"
 
 #include "fake_catalog_source.h"
+#include "support/event_wait.h"
 #include "support/qml_page_harness.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QQuickItem>
 #include <QTest>
@@ -45,8 +47,9 @@ struct Page : QmlPage {
 
     void settle() {
         for (auto *model : root->findChildren<CatalogScreenModel *>())
-            EXPECT_TRUE(QTest::qWaitFor([model] { return !model->searchPending(); }, 5000));
-        QTest::qWait(50);
+            EXPECT_TRUE(QTest::qWaitFor([model] { return !model->searchPending(); }, kEventWait));
+        // The published hits reach the page's bindings.
+        QCoreApplication::sendPostedEvents();
     }
 
     void save(const QString &path) {
@@ -124,9 +127,8 @@ TEST(CatalogPages, DetailPageRevealsTheSolutionAndSavesANoteTypedJustBeforeLeavi
         auto *detail = page.root->findChild<QuestionDetailModel *>();
         ASSERT_TRUE(detail);
         detail->showSolution();
-        QTest::qWait(20);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return containsText(page.texts(), u"BEGRÜNDUNG"_s); }, kEventWait));
         texts = page.texts();
-        EXPECT_TRUE(containsText(texts, u"BEGRÜNDUNG"_s));
         EXPECT_TRUE(containsText(texts, u"Im RIS öffnen"_s));
 
         auto *note = page.find<QQuickItem>(u"noteField"_s);

@@ -3,6 +3,7 @@
 #include "features/quiz/domain/quiz_config.h"
 
 #include "fake_catalog_source.h"
+#include "support/event_wait.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -26,7 +27,7 @@ struct ScreenFixture {
 
     /// Waits until the background search has published the newest query.
     void settle() {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !model.searchPending(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !model.searchPending(); }, test::kEventWait));
         QCoreApplication::processEvents();
     }
 

@@ -1,5 +1,6 @@
 #include "../app/session_fixture.h"
 #include "support/qml_page_harness.h"
+#include "support/event_wait.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -55,7 +56,7 @@ TEST(CatalogSessionPages, WithoutASubjectTheTabShowsTheSharedChooserAndNoSwitch)
     }
 
     QMetaObject::invokeMethod(findAllItems(page.root, u"chooseSubject"_s).first(), "clicked");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.shows(u"searchField"_s); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.shows(u"searchField"_s); }, test::kEventWait));
     EXPECT_FALSE(page.shows(u"examChoice"_s));
     EXPECT_TRUE(page.shows(u"examSwitchButton"_s));
     EXPECT_EQ(fx.session->examAreaId(), catalog.areas().first().id);

@@ -1,6 +1,7 @@
 #include "../app/app_window.h"
 #include "app/router/tab_destination.h"
 #include "core/design/controls/icon_font.h"
+#include "support/event_wait.h"
 
 #include <QFile>
 #include <QFont>
@@ -53,7 +54,7 @@ TEST_F(TabIconTest, TheSelectedTabShowsTheFilledIconAndTheOthersTheOutlinedOne) 
             ASSERT_TRUE(w.resize(layout.width));
             w.click(w.find(layout.tab + QString::number(selected)));
             ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return w.find(u"branches"_s)->property("currentIndex").toInt() == selected; }, 30000));
+                [&] { return w.find(u"branches"_s)->property("currentIndex").toInt() == selected; }, test::kEventWait));
             for (int i = 0; i < kTabCount; ++i) {
                 SCOPED_TRACE(i);
                 QQuickItem *tab = w.find(layout.tab + QString::number(i));

@@ -2,6 +2,7 @@
 #include "support/qml_page_harness.h"
 
 #include "core/design/theme/theme.h"
+#include "support/event_wait.h"
 
 #include <QColor>
 #include <QQmlProperty>
@@ -277,10 +278,10 @@ TEST(Dialog, EscapeRejectsAndCloses) {
     QQuickWindow *window = qml.window();
     auto *dialog = root->property("dialog").value<QObject *>();
     QMetaObject::invokeMethod(dialog, "open");
-    QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, test::kEventWait));
     EXPECT_TRUE(dialog->property("modal").toBool());
     QTest::keyClick(window, Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog->property("visible").toBool(), 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, test::kEventWait));
     EXPECT_EQ(root->property("rejections").toInt(), 1);
 }
 
@@ -301,7 +302,7 @@ TEST(Dialog, TextsThatArriveLateStillFitTheButtonsInside) {
     auto *dialog = root->property("dialog").value<QObject *>();
     ASSERT_NE(dialog, nullptr);
     QMetaObject::invokeMethod(dialog, "open");
-    QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, test::kEventWait));
     auto *frame = dialog->property("background").value<QQuickItem *>();
     QQuickItem *yes = test::findItem(window->contentItem(), u"yes"_s);
     ASSERT_NE(frame, nullptr);

@@ -1,5 +1,6 @@
 #include "qml_fixture.h"
 #include "support/qml_page_harness.h"
+#include "support/event_wait.h"
 
 #include <QGuiApplication>
 #include <QQmlProperty>
@@ -104,7 +105,7 @@ TEST(ChipRow, AVerticalWheelScrollsTheRowSidewaysAndTheFadesFollow) {
 
     // At the end the wheel belongs to the page again.
     turnWheelAtCentre(p.row, {0, -120});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return real(p.page, "contentY") > 0; }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return real(p.page, "contentY") > 0; }, test::kEventWait));
     EXPECT_NEAR(real(p.row, "contentX"), end, 0.5);
     EXPECT_TRUE(p.qml.warnings().isEmpty()) << text(p.qml.warnings());
 }
@@ -144,7 +145,7 @@ Flickable {
     EXPECT_FALSE(test::findItem(page, u"fadeStart"_s)->isVisible());
     EXPECT_FALSE(test::findItem(page, u"fadeEnd"_s)->isVisible());
     turnWheelAtCentre(row, {0, -120});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return real(page, "contentY") > 0; }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return real(page, "contentY") > 0; }, test::kEventWait));
     EXPECT_EQ(real(row, "contentX"), 0.0);
 }
 
@@ -180,7 +181,7 @@ struct TimeWheels {
             const int count = tumbler->property("count").toInt();
             const int index = tumbler->property("currentIndex").toInt();
             return std::abs(std::fmod(offset + index, count)) < 1e-3 || std::abs(std::fmod(offset + index, count) - count) < 1e-3;
-        }, 30000);
+        }, test::kEventWait);
     }
 };
 

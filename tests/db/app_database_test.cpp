@@ -2,6 +2,8 @@
 #include "data/db/schema.h"
 
 #include "support/temp_dir.h"
+#include "support/db_settle.h"
+#include "support/event_wait.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -97,17 +99,10 @@ TEST(AppDatabase, WatchEmitsOncePerCommitThatTouchesItsTable) {
     auto db = openIn(dir);
     auto watch = db->watch<qint64>({"question_states"}, [](Db &d) { return d.count<QuestionStateRow>(); });
     QSignalSpy spy(watch.get(), &WatchBase::changed);
-    ASSERT_TRUE(spy.wait(5000));
+    ASSERT_TRUE(spy.wait(test::kEventWait));
     EXPECT_EQ(watch->value(), 0);
 
-    auto settle = [&] {
-        // Give queued re-reads time to arrive; then count what came.
-        db->run([](Db &) {}).waitForFinished();
-        db->run([](Db &) {}).waitForFinished();
-        QCoreApplication::processEvents();
-        QTest::qWait(20);
-        QCoreApplication::processEvents();
-    };
+    auto settle = [&] { ASSERT_TRUE(test::settle(*db)); };
     spy.clear();
 
     db->transaction([](Db &d) {
@@ -145,7 +140,7 @@ TEST(AppDatabase, AWatchReadBeforeItsFirstResultIsEmpty) {
     EXPECT_FALSE(watch->hasValue());
     EXPECT_TRUE(watch->value().empty());
     QSignalSpy spy(watch.get(), &WatchBase::changed);
-    ASSERT_TRUE(spy.wait(5000));
+    ASSERT_TRUE(spy.wait(test::kEventWait));
     EXPECT_TRUE(watch->hasValue());
 }
 
@@ -154,7 +149,7 @@ TEST(AppDatabase, ABurstOfCommitsIsReadOnce) {
     auto db = openIn(dir);
     auto watch = db->watch<qint64>({"notes"}, [](Db &d) { return d.count<NoteRow>(); });
     QSignalSpy spy(watch.get(), &WatchBase::changed);
-    ASSERT_TRUE(spy.wait(5000));
+    ASSERT_TRUE(spy.wait(test::kEventWait));
     spy.clear();
     // Hold the worker so the writes queue up behind one another.
     std::promise<void> gate;
@@ -166,10 +161,37 @@ TEST(AppDatabase, ABurstOfCommitsIsReadOnce) {
     gate.set_value();
     for (auto &w : writes)
         w.waitForFinished();
-    ASSERT_TRUE(spy.wait(5000));
-    QTest::qWait(50);
+    ASSERT_TRUE(test::settle(*db));
     EXPECT_EQ(spy.count(), 1);
     EXPECT_EQ(watch->value(), 10);
+}
+
+TEST(AppDatabase, WhenIdleComesAfterTheRereadsOfWritesNobodyWaitedFor) {
+    test::TempDir dir;
+    auto db = openIn(dir);
+    auto watch = db->watch<qint64>({"notes"}, [](Db &d) { return d.count<NoteRow>(); });
+    // Hold the worker so that the checks are queued before the commits queue the re-read.
+    std::promise<void> gate;
+    db->run([released = gate.get_future().share()](Db &) { released.wait(); });
+    for (int i = 0; i < 3; ++i)
+        db->run([i](Db &d) { d.insert(Notes::insert(u"q"_s + QString::number(i), u"n"_s, kNow)); });
+    QFuture<quint64> first = db->whenIdle();
+    QFuture<quint64> second = db->whenIdle();
+    gate.set_value();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.isFinished() && second.isFinished(); }, test::kEventWait))
+        << "two checks in the queue do not wait on each other";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(watch->value(), 3) << "the re-read queued after the checks has run and been posted";
+    EXPECT_EQ(first.result(), second.result()) << "checks are not counted as work";
+
+    const quint64 ran = first.result();
+    EXPECT_EQ(db->whenIdle().result(), ran) << "nothing ran since";
+    db->run([](Db &) {}).waitForFinished();
+    EXPECT_EQ(db->whenIdle().result(), ran + 1);
+
+    db->close();
+    const QFuture<quint64> closed = db->whenIdle();
+    EXPECT_TRUE(closed.isFinished()) << "a closed database is idle";
 }
 
 TEST(AppDatabase, AWatchDestroyedWhileARereadIsQueuedIsNeverTouched) {

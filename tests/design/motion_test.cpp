@@ -4,6 +4,7 @@
 #include "../app/fake_services.h"
 #include "support/fake_clock.h"
 #include "support/temp_dir.h"
+#include "support/event_wait.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,7 +73,7 @@ struct MotionApp {
 
     [[nodiscard]] bool boot() {
         root->start();
-        return QTest::qWaitFor([&] { return root->session() != nullptr; }, 30000);
+        return QTest::qWaitFor([&] { return root->session() != nullptr; }, test::kEventWait);
     }
 
     void setSetting(bool reduced) {

@@ -1,4 +1,5 @@
 #include "core/design/theme/portal_motion.h"
+#include "support/event_wait.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -109,7 +110,7 @@ TEST(PortalDesktopMotion, ReadsTheDesktopsAnimationSwitchFromEitherPortalVersion
 
         PortalDesktopMotion motion(bus.connect(u"app"_s));
         QSignalSpy changed(&motion, &DesktopMotion::animationsOffChanged);
-        ASSERT_TRUE(changed.wait(30000));
+        ASSERT_TRUE(changed.wait(test::kEventWait));
         EXPECT_TRUE(motion.animationsOff());
     }
 }

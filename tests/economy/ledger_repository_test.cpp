@@ -6,6 +6,7 @@
 #include "features/economy/data/ledger_watches.h"
 #include "support/fake_clock.h"
 #include "support/temp_dir.h"
+#include "support/event_wait.h"
 
 #include <QSignalSpy>
 
@@ -267,18 +268,18 @@ TEST(LedgerWatchesTest, TheWalletFollowsTheLedgerAndTheWalletRow) {
     auto database = AppDatabase::open({dir.path(), dir.path()});
     auto wallet = LedgerWatches(*database).watchWallet();
     QSignalSpy spy(wallet.get(), &WatchBase::changed);
-    ASSERT_TRUE(spy.wait(5000));
+    ASSERT_TRUE(spy.wait(test::kEventWait));
     EXPECT_EQ(wallet->value(), WalletView{});
 
     database->transaction([&](Db &db) {
                 LedgerRepository(db, clock, uuids).addClaim({u"start"_s, 100, u"Startguthaben"_s, u"start"_s});
             })
         .waitForFinished();
-    ASSERT_TRUE(spy.wait(5000));
+    ASSERT_TRUE(spy.wait(test::kEventWait));
     EXPECT_EQ(wallet->value().pending, 100);
 
     database->run([&](Db &db) { LedgerRepository(db, clock, uuids).recordSyncError(u"Offline"_s); })
         .waitForFinished();
-    ASSERT_TRUE(spy.wait(5000));
+    ASSERT_TRUE(spy.wait(test::kEventWait));
     EXPECT_EQ(wallet->value(), (WalletView{0, 100, std::nullopt, u"Offline"_s}));
 }

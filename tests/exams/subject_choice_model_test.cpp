@@ -1,6 +1,7 @@
 #include "features/exams/ui/subject_choice_model.h"
 
 #include "../app/session_fixture.h"
+#include "support/event_wait.h"
 
 #include <QSignalSpy>
 
@@ -36,7 +37,7 @@ TEST(SubjectChoiceModel, SelectExamStoresTheChoiceAndMarksIt) {
     model.selectExam(area);
     // The choice is in effect before the row is written.
     EXPECT_EQ(fx.session->examAreaId(), area);
-    ASSERT_TRUE(selected.wait(3000));
+    ASSERT_TRUE(selected.wait(test::kEventWait));
     EXPECT_EQ(selected.at(0).at(0).toString(), area);
     EXPECT_EQ(fx.storedActiveExam(), area);
     EXPECT_FALSE(model.busy());

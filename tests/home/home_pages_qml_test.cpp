@@ -5,6 +5,7 @@
 
 #include "../app/session_fixture.h"
 #include "support/qml_page_harness.h"
+#include "support/event_wait.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -42,7 +43,7 @@ struct Page : QmlPage {
         loadAssets();
         if (load(QUrl(u"qrc:/Lumora/Home/"_s + file + u".qml"_s),
                  {{u"session"_s, QVariant::fromValue<QObject *>(&session)}}))
-            QTest::qWait(30);
+            EXPECT_TRUE(settle(session.database()));
     }
 
     bool shows(const QString &name) const {
@@ -89,8 +90,8 @@ TEST(HomePages, ChoosingInTheChooserStoresTheSubjectAndShowsTheDashboard) {
     Page page(u"HomeScreen"_s, *fx.session, {420, 900});
     ASSERT_TRUE(page.root) << page.warningText();
     page.click(u"chooseSubject"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fx.storedActiveExam() == fx.firstArea(); }, 3000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.shows(u"flagHero"_s); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fx.storedActiveExam() == fx.firstArea(); }, test::kEventWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.shows(u"flagHero"_s); }, test::kEventWait));
     EXPECT_FALSE(page.shows(u"examChoice"_s));
     EXPECT_TRUE(page.shows(u"examSubjectLine"_s));
     const QStringList texts = page.texts();
@@ -116,7 +117,7 @@ TEST(HomePages, ChoosingTheLastSubjectShowsTheDashboardFromTheTop) {
         ASSERT_GT(bottom, 0);
         flick->setProperty("contentY", bottom);
         QMetaObject::invokeMethod(choose.last(), "clicked");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page.shows(dashboard); }, 30000)) << file.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page.shows(dashboard); }, test::kEventWait)) << file.toStdString();
         EXPECT_EQ(flick->property("contentY").toReal(), 0.0) << file.toStdString();
         EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
     }
@@ -144,7 +145,7 @@ TEST(HomePages, TheHeroWearsTheEquippedAvatar) {
     }
     ASSERT_FALSE(other.isEmpty());
     fx.session->outfit()->equip(*cosmeticById(other)).waitForFinished();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hero->outfit().id(Slot::avatar) == other; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hero->outfit().id(Slot::avatar) == other; }, test::kEventWait));
     EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
 }
 
@@ -174,8 +175,7 @@ TEST(HomePages, NarrowHeroOrLargeTextHidesTheAvatar) {
     ASSERT_TRUE(page.root) << page.warningText();
     EXPECT_TRUE(page.shows(u"heroAvatar"_s));
     page.theme->setTextScale(1.5);
-    QTest::qWait(20);
-    EXPECT_FALSE(page.shows(u"heroAvatar"_s));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page.shows(u"heroAvatar"_s); }, kEventWait));
     EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
 }
 
@@ -216,7 +216,7 @@ TEST(HomePages, ThePickerSheetSwitchesTheSubject) {
     ASSERT_TRUE(page.root) << page.warningText();
 
     page.click(u"examSwitchButton"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.shows(u"pickerTitle"_s); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.shows(u"pickerTitle"_s); }, test::kEventWait));
     EXPECT_TRUE(page.texts().contains(u"Fach wechseln"_s));
     if (!screenshotDir().isEmpty()) {
         QTest::qWait(400);
@@ -224,8 +224,8 @@ TEST(HomePages, ThePickerSheetSwitchesTheSubject) {
     }
 
     page.click(u"pickerTile_"_s + fx.area(1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fx.storedActiveExam() == fx.area(1); }, 3000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.shows(u"pickerTitle"_s); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fx.storedActiveExam() == fx.area(1); }, test::kEventWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.shows(u"pickerTitle"_s); }, test::kEventWait));
     EXPECT_EQ(fx.session->examAreaId(), fx.area(1));
     EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
 }
@@ -236,15 +236,15 @@ TEST(HomePages, ClosingThePickerChangesNothing) {
     Page page(u"PlayScreen"_s, *fx.session, {420, 900});
     ASSERT_TRUE(page.root) << page.warningText();
     page.click(u"examSwitchButton"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.shows(u"pickerTitle"_s); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.shows(u"pickerTitle"_s); }, test::kEventWait));
     page.click(u"pickerClose"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.shows(u"pickerTitle"_s); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.shows(u"pickerTitle"_s); }, test::kEventWait));
     EXPECT_EQ(fx.storedActiveExam(), fx.area(0));
 
     page.click(u"examSwitchButton"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.shows(u"pickerBrowse"_s); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.shows(u"pickerBrowse"_s); }, test::kEventWait));
     page.click(u"pickerBrowse"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fx.session->router()->location() == u"/faecher"_s; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fx.session->router()->location() == u"/faecher"_s; }, test::kEventWait));
     EXPECT_EQ(fx.storedActiveExam(), fx.area(0));
 }
 

@@ -5,6 +5,7 @@
 #include "features/quiz/domain/quiz_config.h"
 
 #include "../app/session_fixture.h"
+#include "support/event_wait.h"
 
 #include <QSignalSpy>
 
@@ -68,7 +69,7 @@ TEST(HomeInputs, BothTabsShareOneSetAndABurstIsComputedOnce) {
     // One settings write announces both the settings and the subject.
     fx.session->settings()->setActiveExam(fx.firstArea()).waitForFinished();
     fx.session->nowTicker()->tick();
-    ASSERT_TRUE(recomputed.wait(3000));
+    ASSERT_TRUE(recomputed.wait(test::kEventWait));
     QTest::qWait(20);
     EXPECT_EQ(recomputed.size(), 1);
     EXPECT_EQ(homeChanged.size(), 1);
@@ -81,7 +82,7 @@ void drainQueued() {
     bool reached = false;
     QObject marker;
     QMetaObject::invokeMethod(&marker, [&reached] { reached = true; }, Qt::QueuedConnection);
-    ASSERT_TRUE(QTest::qWaitFor([&reached] { return reached; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&reached] { return reached; }, test::kEventWait));
 }
 
 TEST(HomeInputs, OfTheSettingsOnlyTheDailyGoalRecomputesTheFigures) {
@@ -110,7 +111,7 @@ TEST(HomeInputs, OfTheSettingsOnlyTheDailyGoalRecomputesTheFigures) {
 
     const int goal = inputs->stats().dailyGoal + 5;
     settings->setDailyGoal(goal).waitForFinished();
-    ASSERT_TRUE(recomputed.wait(30000));
+    ASSERT_TRUE(recomputed.wait(test::kEventWait));
     EXPECT_EQ(inputs->stats().dailyGoal, goal);
 }
 
@@ -126,7 +127,7 @@ TEST(HomeInputs, TheExamPlanFollowsTheExamDateAndTheStudyDays) {
     fx.session->settings()
         ->update([&](const AppSettings &s) { return s.withExamDates({{area, u"2026-06-30"_s}}); })
         .waitForFinished();
-    ASSERT_TRUE(recomputed.wait(30000));
+    ASSERT_TRUE(recomputed.wait(test::kEventWait));
     ASSERT_TRUE(inputs->examPlan().examDate);
     EXPECT_EQ(*inputs->examPlan().examDate, QDate(2026, 6, 30));
     ASSERT_TRUE(inputs->examPlan().plan);
@@ -134,7 +135,7 @@ TEST(HomeInputs, TheExamPlanFollowsTheExamDateAndTheStudyDays) {
     const ExamPlanView before = inputs->examPlan();
     recomputed.clear();
     fx.session->settings()->update([](const AppSettings &s) { return s.withStudyWeekdays({1}); }).waitForFinished();
-    ASSERT_TRUE(recomputed.wait(30000));
+    ASSERT_TRUE(recomputed.wait(test::kEventWait));
     EXPECT_NE(inputs->examPlan(), before) << "one study day a week changes the plan";
 }
 
@@ -152,7 +153,7 @@ TEST(PlayViewModel, TilesAndTheStandardDuelRecord) {
                                     .areaId = fx.firstArea()})
                             .comparisonKey();
     fx.query([&](db::Db &db) { db.insert(db::DuelRecords::insert(key, 7, 10, 80000, fx.clock.now(), u"s1"_s)); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return play.practiceTiles()[3].toMap()[u"hasBadge"_s].toBool(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return play.practiceTiles()[3].toMap()[u"hasBadge"_s].toBool(); }, test::kEventWait));
     EXPECT_EQ(play.practiceTiles()[3].toMap()[u"badgeText"_s].toString(), u"Bestwert 7/10"_s);
 
     play.openTile(u"exam"_s);

@@ -5,6 +5,7 @@
 #include "features/progress/data/progress_watches.h"
 #include "support/fake_clock.h"
 #include "support/temp_dir.h"
+#include "support/event_wait.h"
 
 #include <QSignalSpy>
 
@@ -255,9 +256,9 @@ TEST(ProgressWatchesTest, NoteAndMapFollowWritesOnTheWorker) {
     QSignalSpy noteSpy(note.get(), &WatchBase::changed);
     QSignalSpy mapSpy(map.get(), &WatchBase::changed);
     QSignalSpy xpSpy(xp.get(), &WatchBase::changed);
-    ASSERT_TRUE(noteSpy.count() > 0 || noteSpy.wait(5000));
-    ASSERT_TRUE(mapSpy.count() > 0 || mapSpy.wait(5000));
-    ASSERT_TRUE(xpSpy.count() > 0 || xpSpy.wait(5000));
+    ASSERT_TRUE(noteSpy.count() > 0 || noteSpy.wait(test::kEventWait));
+    ASSERT_TRUE(mapSpy.count() > 0 || mapSpy.wait(test::kEventWait));
+    ASSERT_TRUE(xpSpy.count() > 0 || xpSpy.wait(test::kEventWait));
     EXPECT_EQ(note->value(), std::nullopt);
     EXPECT_TRUE(map->value().isEmpty());
     EXPECT_EQ(xp->value(), 0);
@@ -268,14 +269,14 @@ TEST(ProgressWatchesTest, NoteAndMapFollowWritesOnTheWorker) {
                 repository.setFavorite(u"q1"_s, true);
             })
         .waitForFinished();
-    ASSERT_TRUE(noteSpy.wait(5000));
+    ASSERT_TRUE(noteSpy.wait(test::kEventWait));
     EXPECT_EQ(note->value(), u"Frist beachten"_s);
     while (!map->value().contains(u"q1"_s))
-        ASSERT_TRUE(mapSpy.wait(5000));
+        ASSERT_TRUE(mapSpy.wait(test::kEventWait));
     EXPECT_TRUE(map->value().find(u"q1"_s)->favorite);
 
     noteSpy.clear();
     database->run([&clock](Db &db) { ProgressRepository(db, clock).saveNote(u"q1"_s, u"   "_s); }).waitForFinished();
-    ASSERT_TRUE(noteSpy.wait(5000));
+    ASSERT_TRUE(noteSpy.wait(test::kEventWait));
     EXPECT_EQ(note->value(), std::nullopt);
 }

@@ -1,6 +1,7 @@
 #include "../app/app_window.h"
 
 #include "app/router/route_table.h"
+#include "support/event_wait.h"
 
 #include <QFile>
 
@@ -51,7 +52,7 @@ bool idle(AppWindow &w) {
                 return false;
         }
         return true;
-    }, 3000);
+    }, test::kEventWait);
 }
 
 /// Opens every route of the table through the router, wide and narrow, in

@@ -4,6 +4,7 @@
 #include "app/log_capture.h"
 #include "support/fake_clock.h"
 #include "support/temp_dir.h"
+#include "support/event_wait.h"
 
 #include <QSignalSpy>
 
@@ -275,12 +276,12 @@ TEST(SessionRepositoryWatchTest, LatestActiveFollowsEveryWriteToTheRounds) {
     auto database = AppDatabase::open({dir.path(), dir.path()});
     auto latest = SessionRepository::watchLatestActive(*database);
     QSignalSpy spy(latest.get(), &WatchBase::changed);
-    ASSERT_TRUE(spy.wait(5000));
+    ASSERT_TRUE(spy.wait(test::kEventWait));
     EXPECT_EQ(latest->value(), std::nullopt);
 
     database->run([&](Db &db) { SessionRepository(db, clock).create(u"r1"_s, training(), u"v"_s, kItems); })
         .waitForFinished();
-    ASSERT_TRUE(spy.wait(5000));
+    ASSERT_TRUE(spy.wait(test::kEventWait));
     ASSERT_TRUE(latest->value());
     EXPECT_EQ(latest->value()->id, u"r1"_s);
 
@@ -294,13 +295,13 @@ TEST(SessionRepositoryWatchTest, LatestActiveFollowsEveryWriteToTheRounds) {
             db.update<SessionRow>(col(&SessionRow::id) == u"r2"_s, config);
         })
         .waitForFinished();
-    ASSERT_TRUE(spy.wait(30000));
+    ASSERT_TRUE(spy.wait(test::kEventWait));
     EXPECT_TRUE(latest->error().isEmpty()) << latest->error().toStdString();
     ASSERT_TRUE(latest->value());
     EXPECT_EQ(latest->value()->id, u"r1"_s);
 
     database->run([&](Db &db) { SessionRepository(db, clock).abandon(u"r1"_s); }).waitForFinished();
-    ASSERT_TRUE(spy.wait(5000));
+    ASSERT_TRUE(spy.wait(test::kEventWait));
     EXPECT_EQ(latest->value(), std::nullopt);
 }
 

@@ -3,6 +3,7 @@
 #include "data/db/app_database.h"
 #include "data/db/tables/learning_state_tables.h"
 #include "features/quiz/application/quiz_controller.h"
+#include "support/event_wait.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -59,7 +60,7 @@ protected:
         QuizController &c = *controllers.back();
         pages.push_back(std::make_unique<QObject>());
         c.pageOpened(pages.back().get());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return c.status() != Status::Loading; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return c.status() != Status::Loading; }, test::kEventWait));
         return c;
     }
     /// The page `open` made for the controller opened last.
@@ -76,7 +77,7 @@ protected:
     void letTicksPass() {
         QuizController &probe = open(start(QuizMode::exam, {u"c6"_s}, 3600));
         QSignalSpy ticks(&probe, &QuizController::timeChanged);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 2; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 2; }, test::kEventWait));
     }
 
     template <class T>
@@ -264,7 +265,7 @@ TEST_F(QuizControllerTest, ExamIsHandedInByTheTickOnceItsDeadlinePassed) {
     EXPECT_EQ(c.remainingMs(), -1'000);
     EXPECT_EQ(c.timerLabel(), u"00:00"_s);
     c.tick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return c.status() == Status::Result; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.status() == Status::Result; }, test::kEventWait));
     EXPECT_FALSE(c.busy());
     const QVariantMap s = c.summaryMap();
     EXPECT_TRUE(s.value(u"timedOut"_s).toBool());
@@ -278,7 +279,7 @@ TEST_F(QuizControllerTest, ExamReopenedAfterItsDeadlineIsHandedInOnTheFirstTick)
     QuizController &c = open(id);
     EXPECT_EQ(c.status(), Status::Round);
     c.tick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return c.status() == Status::Result; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.status() == Status::Result; }, test::kEventWait));
     EXPECT_TRUE(c.summaryMap().value(u"timedOut"_s).toBool());
 }
 
@@ -307,7 +308,7 @@ TEST_F(QuizControllerTest, FailingAutomaticHandInBacksOffFromTwoSecondsToAMinute
         c.tick();
         if (t.tries)
             ++tries;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() == tries && !c.busy(); }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() == tries && !c.busy(); }, test::kEventWait))
             << "after " << t.afterMs << " ms: " << failed.count() << " failures, " << tries << " expected";
         EXPECT_TRUE(c.active());
     }
@@ -316,7 +317,7 @@ TEST_F(QuizControllerTest, FailingAutomaticHandInBacksOffFromTwoSecondsToAMinute
     healWrites();
     clock.advanceMs(60'000);
     c.tick();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return c.status() == Status::Result; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.status() == Status::Result; }, test::kEventWait));
     EXPECT_TRUE(c.summaryMap().value(u"timedOut"_s).toBool());
 }
 
@@ -349,7 +350,7 @@ TEST_F(QuizControllerTest, ExamWhosePageClosedIsHandedInOnlyOnceAPageShowsItAgai
         // Shown again: the first tick hands the round in as timed out.
         QObject reopened;
         c.pageOpened(&reopened);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return result.count() == 1; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return result.count() == 1; }, test::kEventWait));
         EXPECT_EQ(c.status(), Status::Result);
         EXPECT_TRUE(c.summaryMap().value(u"timedOut"_s).toBool());
         EXPECT_EQ(c.summaryMap().value(u"correct"_s).toInt(), 1);
@@ -459,7 +460,7 @@ TEST_F(QuizControllerTest, DuelPausesItsClockWhileTheAppIsAway) {
     EXPECT_FALSE(c.paused());
     clock.advanceMs(40'000);
     c.setAppActive(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return c.paused(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.paused(); }, test::kEventWait));
     EXPECT_EQ(c.remainingMs(), 50'000);
     EXPECT_EQ(c.timerLabel(), u"Pause"_s);
     EXPECT_EQ(c.timerSpoken(), u"Verbleibende Zeit 0 Minuten 50 Sekunden, pausiert"_s);

@@ -1,6 +1,7 @@
 #include "core/reminder/reminder_service.h"
 #include "sound/async_helpers.h"
 #include "support/fake_clock.h"
+#include "support/event_wait.h"
 
 #include <QPromise>
 #include <QTest>
@@ -198,7 +199,7 @@ TEST_P(ShownReminderTest, IsFollowedByTomorrowsAtTheSameWallClockTime) {
     scheduler->calls.clear();
     clock.set(c.firstDue);
     scheduler->delivered(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return scheduler->calls.size() == 2; }, 30'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scheduler->calls.size() == 2; }, test::kEventWait));
     EXPECT_EQ(scheduler->calls, (QStringList{u"cancel 1"_s, u"schedule 1 "_s + c.plannedNext + u" 19:00"_s}));
 }
 

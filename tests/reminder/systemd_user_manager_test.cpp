@@ -1,5 +1,6 @@
 #include "core/reminder/systemd_user_manager.h"
 #include "core/reminder/notification_scheduler.h"
+#include "support/event_wait.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -44,7 +45,7 @@ public slots:
 
 /// Waits for `future` and says whether it failed.
 bool fails(QFuture<void> future) {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }, 30'000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }, test::kEventWait));
     try {
         future.waitForFinished();
     } catch (const NotificationError &) {
@@ -67,7 +68,7 @@ protected:
                 address += QString::fromUtf8(bus.readAllStandardOutput());
                 return address.contains(u'\n');
             },
-            30'000));
+            test::kEventWait));
         address = address.trimmed();
         client = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address, u"lumora-client"_s));
         ASSERT_TRUE(client->isConnected());

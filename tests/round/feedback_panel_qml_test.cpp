@@ -8,6 +8,7 @@
 #include "features/catalog/ui/legal_info.h"
 #include "quiz_screen_fixture.h"
 #include "support/temp_dir.h"
+#include "support/event_wait.h"
 
 using namespace lumora;
 using namespace lumora::test;
@@ -17,7 +18,6 @@ namespace {
 
 using Phase = QuizController::Phase;
 
-constexpr int kLongWait = 30000;
 
 /// A round page of one question, its pictures read from the tree.
 struct PanelPage : ScreenFixture {
@@ -43,9 +43,9 @@ struct PanelPage : ScreenFixture {
         } else {
             c->setText(q->acceptedTextAnswers->first());
         }
-        if (!QTest::qWaitFor([&] { return c->hasAnswer() && !c->busy(); }, kLongWait) || !click(u"primaryButton"_s))
+        if (!QTest::qWaitFor([&] { return c->hasAnswer() && !c->busy(); }, test::kEventWait) || !click(u"primaryButton"_s))
             return false;
-        return QTest::qWaitFor([&] { return c->phase() == Phase::Feedback && panel()->isVisible(); }, kLongWait);
+        return QTest::qWaitFor([&] { return c->phase() == Phase::Feedback && panel()->isVisible(); }, test::kEventWait);
     }
 
     /// Waits until the scroll to the panel has come to rest: two frames for
@@ -57,7 +57,7 @@ struct PanelPage : ScreenFixture {
         nextFrame();
         nextFrame();
         return QTest::qWaitFor([&] { return !scroll->property("running").toBool() && !body()->property("moving").toBool(); },
-                               kLongWait);
+                               test::kEventWait);
     }
 };
 
@@ -105,7 +105,7 @@ TEST_P(FeedbackVerdict, ShowsTheAvatarOnlyInTheWideLayoutAndTheSourceLinkAlways)
         return true;
     });
     ASSERT_TRUE(s.click(link));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, kLongWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, test::kEventWait));
     EXPECT_EQ(opened, QList<QUrl>{*legalSourceUrl(*s.question())});
     EXPECT_TRUE(s.warnings.isEmpty()) << s.warningText();
 }
@@ -174,12 +174,12 @@ TEST(FeedbackPanel, BuildsItsLegalPanelAsEveryOtherPageDoes) {
     vm.setSessionObject(s.fx.session.get());
     vm.setSessionId(s.roundId);
     QuizController *c = vm.controller();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return c->status() == QuizController::Status::Round; }, kLongWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->status() == QuizController::Status::Round; }, test::kEventWait));
     const Question &q = *s.question();
     c->setText(q.acceptedTextAnswers->first());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return c->hasAnswer() && !c->busy(); }, kLongWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->hasAnswer() && !c->busy(); }, test::kEventWait));
     vm.primaryAction();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return c->phase() == Phase::Feedback; }, kLongWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->phase() == Phase::Feedback; }, test::kEventWait));
     const QVariantMap legal = vm.feedback().value(u"legal"_s).toMap();
     EXPECT_EQ(legal, legalInfo(*s.fx.session->boot().catalog, q));
     EXPECT_EQ(legal.value(u"linkLabel"_s).toString(), u"Quelle öffnen"_s) << "a source on another host";
@@ -200,7 +200,7 @@ TEST(FeedbackPanel, Screenshots) {
             ASSERT_TRUE(s.waitForScrollToSettle());
             QQuickItem *avatar = findItem(s.panel(), u"verdictAvatar"_s);
             if (avatar->isVisible())
-                ASSERT_TRUE(QTest::qWaitFor([&] { return avatar->property("ready").toBool(); }, kLongWait));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return avatar->property("ready").toBool(); }, test::kEventWait));
             s.nextFrame();
             s.grab(dir + u"/feedback-"_s + id + (size.width() > 600 ? u"-wide"_s : u"-narrow"_s)
                    + (dark ? u"-dark"_s : u"-light"_s) + u".png"_s);

@@ -5,6 +5,7 @@
 
 #include "round_fixture.h"
 #include "support/qml_page_harness.h"
+#include "support/event_wait.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -56,14 +57,14 @@ struct ScreenFixture : QmlPage {
                    {u"entry"_s, QVariant::fromValue(routeEntry())}}))
             return false;
         return QTest::qWaitFor([&] { return controller() && controller()->status() == QuizController::Status::Round; },
-                               5000);
+                               test::kEventWait);
     }
 
     /// The entry the shell hands the page: the router's own.
     RouteEntry routeEntry() const { return fx.session->router()->currentEntry(); }
     QString location() const { return fx.session->router()->location(); }
     bool waitForLocation(const QString &path) {
-        return QTest::qWaitFor([&] { return location() == path; }, 5000);
+        return QTest::qWaitFor([&] { return location() == path; }, test::kEventWait);
     }
     QString resultPath() const { return u"/runde/"_s + roundId + u"/ergebnis"_s; }
 
@@ -77,7 +78,7 @@ struct ScreenFixture : QmlPage {
     bool waitOpened(const QString &popupName, bool opened = true) {
         QObject *p = popup(popupName);
         return p && QTest::qWaitFor([&] { return opened ? p->property("opened").toBool() : !p->property("visible").toBool(); },
-                                    3000);
+                                    test::kEventWait);
     }
 
     /// Brings an item inside the round's scrolling body into view, as the
@@ -101,7 +102,7 @@ struct ScreenFixture : QmlPage {
     /// Clicks an item of that name once it is shown and enabled.
     bool click(const QString &name) {
         QQuickItem *target = nullptr;
-        if (!QTest::qWaitFor([&] { return (target = item(name)) && target->isEnabled(); }, 3000)) {
+        if (!QTest::qWaitFor([&] { return (target = item(name)) && target->isEnabled(); }, test::kEventWait)) {
             dumpNames();
             return false;
         }
@@ -122,7 +123,7 @@ struct ScreenFixture : QmlPage {
     void nextFrame() {
         QSignalSpy frames(window.get(), &QQuickWindow::frameSwapped);
         window->update();
-        frames.wait(1000);
+        frames.wait(test::kEventWait);
     }
 
     /// The items with an object name, for finding out why a click found nothing.

@@ -5,6 +5,7 @@
 
 #include "features/catalog/domain/question_type.h"
 #include "features/quiz/application/session_service.h"
+#include "support/event_wait.h"
 
 #include <set>
 
@@ -26,7 +27,7 @@ QStringList sorted(QStringList ids) {
     return ids;
 }
 
-bool waitFor(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 5000); }
+bool waitFor(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, test::kEventWait); }
 
 void waitAnswering(ScreenFixture &s, int index) {
     QuizController *c = s.controller();
@@ -392,7 +393,7 @@ TEST(QuizScreenPaths, ExamLeftForLaterIsHandedInOnlyWhenItsPageIsOpenedAgain) {
     auto letTicksPass = [&] {
         // The ticks of another timed round shown meanwhile tell that a second has passed.
         QSignalSpy ticks(probe, &QuizController::timeChanged);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 2; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 2; }, test::kEventWait));
     };
     ASSERT_NO_FATAL_FAILURE(letTicksPass());
     s.unload();

@@ -1,6 +1,7 @@
 #include "quiz_screen_model.h"
 
 #include "quiz_screen_fixture.h"
+#include "support/event_wait.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -22,23 +23,23 @@ TEST(QuizScreen, TrainingRoundOfThreeIsPlayedByClicksAndKeysToItsResult) {
     QuizController *c = s.controller();
 
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return c->index() == i && c->phase() == QuizController::Phase::Answering; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c->index() == i && c->phase() == QuizController::Phase::Answering; }, test::kEventWait));
         if (i == 1) {
             // The keyboard way: focus a card, Enter chooses it.
             QQuickItem *card = nullptr;
-            ASSERT_TRUE(QTest::qWaitFor([&] { return (card = s.item(u"answerCard0"_s)) != nullptr; }, 3000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (card = s.item(u"answerCard0"_s)) != nullptr; }, test::kEventWait));
             card->forceActiveFocus();
             QTest::keyClick(s.window.get(), Qt::Key_Return);
         } else {
             ASSERT_TRUE(s.click(u"answerCard0"_s));
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return c->hasAnswer(); }, 3000)) << "question " << i;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c->hasAnswer(); }, test::kEventWait)) << "question " << i;
         ASSERT_TRUE(s.click(u"primaryButton"_s));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return c->phase() == QuizController::Phase::Feedback; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c->phase() == QuizController::Phase::Feedback; }, test::kEventWait));
         EXPECT_TRUE(s.item(u"feedbackPanel"_s) != nullptr);
         ASSERT_TRUE(s.click(u"primaryButton"_s));
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.fx.session->router()->location().endsWith(u"/ergebnis"_s); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.fx.session->router()->location().endsWith(u"/ergebnis"_s); }, test::kEventWait));
     EXPECT_EQ(s.fx.session->router()->location(), u"/runde/"_s + s.roundId + u"/ergebnis"_s);
     const QStringList sounds = s.fx.effects.calls.filter(u"sound:"_s);
     ASSERT_FALSE(sounds.isEmpty());
@@ -54,11 +55,11 @@ TEST(QuizScreen, EscapeAsksBeforeLeavingAndContinuingStays) {
     QTest::keyClick(s.window.get(), Qt::Key_Escape);
     QObject *dialog = s.root->findChild<QObject *>(u"exitDialog"_s);
     ASSERT_TRUE(dialog);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, test::kEventWait));
     EXPECT_EQ(dialog->property("title").toString(), u"Runde unterbrechen?"_s);
     s.shoot(u"exit-dialog"_s);
     ASSERT_TRUE(s.click(u"exitContinue"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, test::kEventWait));
     EXPECT_EQ(s.fx.session->router()->location(), u"/runde/"_s + s.roundId) << "the round's page stays";
     EXPECT_TRUE(s.controller()->active());
     EXPECT_TRUE(s.warnings.isEmpty()) << s.warningText();
@@ -70,10 +71,10 @@ TEST(QuizScreen, DiscardingAnUnansweredRoundClosesThePage) {
     ASSERT_TRUE(s.open()) << s.warningText();
     ASSERT_TRUE(s.click(u"closeButton"_s));
     QObject *dialog = s.root->findChild<QObject *>(u"exitDialog"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, test::kEventWait));
     EXPECT_EQ(dialog->property("endLabel").toString(), u"Runde verwerfen"_s);
     ASSERT_TRUE(s.click(u"exitEnd"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.fx.session->router()->location() == u"/start"_s; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.fx.session->router()->location() == u"/start"_s; }, test::kEventWait));
     EXPECT_FALSE(s.controller()->active());
     EXPECT_EQ(s.fx.stored(s.roundId)->status, SessionStatus::abandoned);
     EXPECT_TRUE(s.warnings.isEmpty()) << s.warningText();
@@ -94,11 +95,11 @@ TEST(QuizScreen, DuelMovesOnByItselfAfterAnAnswer) {
     ScreenFixture s;
     ASSERT_TRUE(s.start(explicitRound(QuizMode::duel, kChoiceIds, 600)));
     ASSERT_TRUE(s.open()) << s.warningText();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.controller()->paused(); }, 3000)) << "opening starts the clock";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.controller()->paused(); }, test::kEventWait)) << "opening starts the clock";
     ASSERT_TRUE(s.click(u"answerCard0"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.controller()->hasAnswer(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.controller()->hasAnswer(); }, test::kEventWait));
     ASSERT_TRUE(s.click(u"primaryButton"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.controller()->index() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.controller()->index() == 1; }, test::kEventWait));
     EXPECT_TRUE(s.warnings.isEmpty()) << s.warningText();
 }
 
@@ -114,10 +115,10 @@ TEST(QuizScreen, Screenshots) {
                 ASSERT_TRUE(s.start(explicitRound(QuizMode::training, {u"ZPR-006"_s})));
                 ASSERT_TRUE(s.open()) << s.warningText();
                 ASSERT_TRUE(s.click(u"answerCard1"_s));
-                ASSERT_TRUE(QTest::qWaitFor([&] { return s.controller()->hasAnswer(); }, 3000));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return s.controller()->hasAnswer(); }, test::kEventWait));
                 s.shoot(u"question-before"_s + suffix);
                 ASSERT_TRUE(s.click(u"primaryButton"_s));
-                ASSERT_TRUE(QTest::qWaitFor([&] { return s.controller()->phase() == QuizController::Phase::Feedback; }, 3000));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return s.controller()->phase() == QuizController::Phase::Feedback; }, test::kEventWait));
                 QTest::qWait(500);
                 s.shoot(u"question-after"_s + suffix);
                 QQuickItem *body = s.item(u"roundBody"_s);
@@ -133,10 +134,10 @@ TEST(QuizScreen, Screenshots) {
                 ASSERT_TRUE(s.start(explicitRound(QuizMode::training, {u"ZPR-009"_s})));
                 ASSERT_TRUE(s.open());
                 ASSERT_TRUE(s.click(u"moveDown"_s));
-                ASSERT_TRUE(QTest::qWaitFor([&] { return s.controller()->hasAnswer(); }, 3000));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return s.controller()->hasAnswer(); }, test::kEventWait));
                 s.shoot(u"ordering-before"_s + suffix);
                 ASSERT_TRUE(s.click(u"primaryButton"_s));
-                ASSERT_TRUE(QTest::qWaitFor([&] { return s.controller()->phase() == QuizController::Phase::Feedback; }, 3000));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return s.controller()->phase() == QuizController::Phase::Feedback; }, test::kEventWait));
                 QTest::qWait(500);
                 s.item(u"roundBody"_s)->setProperty("contentY", 0);
                 s.shoot(u"ordering-after"_s + suffix);
@@ -168,7 +169,7 @@ TEST(QuizScreenModel, ExamBarFollowsDraftsAndPosition) {
     vm.setSessionObject(s.fx.session.get());
     vm.setSessionId(s.roundId);
     QuizController *c = vm.controller();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return c->status() == QuizController::Status::Round; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->status() == QuizController::Status::Round; }, test::kEventWait));
     QVariantMap bar = vm.bottomBar();
     EXPECT_EQ(bar.value(u"kind"_s).toString(), u"exam"_s);
     EXPECT_EQ(bar.value(u"primaryLabel"_s).toString(), u"Überspringen"_s);
@@ -177,7 +178,7 @@ TEST(QuizScreenModel, ExamBarFollowsDraftsAndPosition) {
     EXPECT_TRUE(bar.value(u"showHandInNow"_s).toBool());
 
     vm.chooseOption(c->answerOrder().first());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return c->hasAnswer(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->hasAnswer(); }, test::kEventWait));
     bar = vm.bottomBar();
     EXPECT_EQ(bar.value(u"primaryLabel"_s).toString(), u"Weiter"_s);
     EXPECT_EQ(bar.value(u"overviewLabel"_s).toString(), u"Übersicht · 2 offen"_s);
@@ -186,7 +187,7 @@ TEST(QuizScreenModel, ExamBarFollowsDraftsAndPosition) {
     EXPECT_EQ(vm.segments().first().toMap().value(u"fill"_s).toString(), u"draft"_s);
 
     c->goTo(2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return c->index() == 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->index() == 2; }, test::kEventWait));
     bar = vm.bottomBar();
     EXPECT_EQ(bar.value(u"primaryLabel"_s).toString(), u"Abgeben"_s);
     EXPECT_EQ(bar.value(u"primaryAction"_s).toString(), u"handIn"_s);
@@ -207,7 +208,7 @@ TEST(QuizScreenModel, WrongAnswerInTrainingGivesTheVerdictAndEffects) {
     vm.setSessionObject(s.fx.session.get());
     vm.setSessionId(s.roundId);
     QuizController *c = vm.controller();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return c->status() == QuizController::Status::Round; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->status() == QuizController::Status::Round; }, test::kEventWait));
     const Question *q = s.fx.session->boot().catalog->questionById(c->questionId());
     QString wrong;
     for (const QString &id : c->answerOrder()) {
@@ -217,10 +218,10 @@ TEST(QuizScreenModel, WrongAnswerInTrainingGivesTheVerdictAndEffects) {
     ASSERT_FALSE(wrong.isEmpty());
     EXPECT_EQ(vm.bottomBar().value(u"primaryEnabled"_s).toBool(), false) << "nothing chosen yet";
     vm.chooseOption(wrong);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return c->hasAnswer(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->hasAnswer(); }, test::kEventWait));
     QSignalSpy reveal(&vm, &QuizScreenModel::revealFeedback);
     vm.primaryAction();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return c->phase() == QuizController::Phase::Feedback; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->phase() == QuizController::Phase::Feedback; }, test::kEventWait));
     EXPECT_EQ(reveal.count(), 1);
     const QVariantMap feedback = vm.feedback();
     EXPECT_EQ(feedback.value(u"headline"_s).toString(), u"Falsch."_s);

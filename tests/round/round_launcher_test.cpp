@@ -1,6 +1,7 @@
 #include "round_launcher.h"
 
 #include "round_fixture.h"
+#include "support/event_wait.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -128,7 +129,7 @@ TEST_F(LauncherTest, ARoundWhoseStartingPageClosesDuringTheStartIsOpenedAllTheSa
     ASSERT_TRUE(ofClosingPage->busy());
     delete ofClosingPage;
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return location().startsWith(u"/runde/"_s); }, 30000)) << location().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return location().startsWith(u"/runde/"_s); }, test::kEventWait)) << location().toStdString();
     const auto round = fx.stored(location().mid(QStringLiteral("/runde/").size()));
     ASSERT_TRUE(round.has_value()) << "the page opened is the stored round's";
     EXPECT_EQ(round->status, SessionStatus::active);

@@ -5,6 +5,8 @@
 #include "result_sounds.h"
 
 #include "round/round_fixture.h"
+#include "support/db_settle.h"
+#include "support/event_wait.h"
 
 #include <QTest>
 
@@ -44,7 +46,7 @@ struct SetupFixture : RoundFixture {
 
     QuizController *controller(const QString &id) {
         QuizController *c = RoundServices::of(session.get())->controller(id);
-        EXPECT_TRUE(QTest::qWaitFor([c] { return c->status() != QuizController::Status::Loading; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([c] { return c->status() != QuizController::Status::Loading; }, test::kEventWait));
         return c;
     }
 
@@ -79,7 +81,7 @@ struct SetupFixture : RoundFixture {
     }
 
     /// Lets the session's watches deliver what the last writes changed.
-    static void settle() { QTest::qWait(100); }
+    void settle() { EXPECT_TRUE(test::settle(session->database())); }
 };
 
 } // namespace lumora::test

@@ -10,6 +10,7 @@
 #include "features/catalog/ui/solution_lines.h"
 #include "features/quiz/domain/quiz_config.h"
 #include "setup_fixture.h"
+#include "support/event_wait.h"
 
 #include <QSignalSpy>
 
@@ -27,7 +28,7 @@ std::unique_ptr<Model> made(SetupFixture &fx, std::function<void(Model &)> confi
     if (configure)
         configure(*model);
     model->componentComplete();
-    SetupFixture::settle();
+    fx.settle();
     return model;
 }
 
@@ -104,7 +105,7 @@ TEST_F(SetupModelTest, DuelShowsTheBestResultOfTheChosenRules) {
     const QuizConfig marathon({.mode = QuizMode::duel, .questionCount = 20, .timeLimitSeconds = 180,
                                .areaId = u"CivilLaw"_s});
     fx.insertDuelRecord(marathon.comparisonKey(), 15, 20, 150'000);
-    SetupFixture::settle();
+    fx.settle();
     EXPECT_EQ(vm->duelRecord(), u"Noch keine Bestleistung für diese Regeln."_s) << "Sprint has no record";
     vm->choosePreset(1);
     EXPECT_EQ(selectedChip(vm->presetChips()).value(u"label"_s), u"Marathon: 20 Fragen · 180 s"_s);
@@ -117,7 +118,7 @@ TEST_F(SetupModelTest, DailyNoteTurnsWhenTodaysRewardIsTaken) {
     EXPECT_EQ(vm->notes().at(0).toMap().value(u"icon"_s), u"wb_sunny"_s);
     EXPECT_FALSE(vm->showSize());
     fx.markDailyRoundDone(LearningCalendar::instance().dayKey(fx.clock.now()));
-    SetupFixture::settle();
+    fx.settle();
     EXPECT_EQ(vm->notes().at(0).toMap().value(u"text"_s),
               u"Die heutige Tagesbelohnung hast du bereits erhalten. Du kannst trotzdem weiterspielen."_s);
 }
@@ -141,7 +142,7 @@ TEST_F(SetupModelTest, StartGoesThroughTheLauncherAndOpensTheRound) {
     auto vm = setupFor(fx, u"exam"_s);
     QSignalSpy started(vm->launcher(), &RoundLauncher::started);
     vm->start();
-    ASSERT_TRUE(started.wait(5000));
+    ASSERT_TRUE(started.wait(test::kEventWait));
     const QString id = started.at(0).at(0).toString();
     EXPECT_EQ(fx.session->router()->location(), u"/runde/"_s + id);
     const auto round = fx.stored(id);
@@ -202,8 +203,8 @@ TEST_F(SetupModelTest, TheLastTrainingBecomesAQuickStart) {
     vm->applySheet(u"sections"_s, {u"EO"_s});
     QSignalSpy started(vm->launcher(), &RoundLauncher::started);
     vm->start();
-    ASSERT_TRUE(started.wait(5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !vm->shortcuts().isEmpty(); }, 5000));
+    ASSERT_TRUE(started.wait(test::kEventWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vm->shortcuts().isEmpty(); }, test::kEventWait));
     const QVariantMap first = vm->shortcuts().at(0).toMap();
     EXPECT_EQ(first.value(u"heading"_s), u"Wie zuletzt"_s);
     EXPECT_TRUE(first.value(u"inverted"_s).toBool());
@@ -253,7 +254,7 @@ TEST_F(SetupModelTest, ResultOfAnsweredRoundWithRepeatAndReview) {
 
     QSignalSpy started(vm->launcher(), &RoundLauncher::started);
     vm->repeatMistakes();
-    ASSERT_TRUE(started.wait(5000));
+    ASSERT_TRUE(started.wait(test::kEventWait));
     const auto repeat = fx.stored(started.at(0).at(0).toString());
     ASSERT_TRUE(repeat);
     EXPECT_EQ(repeat->config.questionIds(), QStringList{wrongId});
@@ -274,7 +275,7 @@ TEST_F(SetupModelTest, CelebrationRunsOncePerPageWithItsSounds) {
         m.setSounds(&sounds);
         m.setSessionId(id);
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->status() == u"result"_s; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->status() == u"result"_s; }, test::kEventWait));
     EXPECT_TRUE(vm->celebrated());
     EXPECT_EQ(vm->certificates().size(), ResultView::certificates(*summary).size());
     EXPECT_EQ(vm->certificates().at(0).toMap().value(u"kicker"_s), u"NEUE URKUNDE"_s);
@@ -282,6 +283,8 @@ TEST_F(SetupModelTest, CelebrationRunsOncePerPageWithItsSounds) {
     QSignalSpy certificate(vm.get(), &ResultScreenModel::certificateRequested);
     vm->openCertificate(vm->certificates().at(0).toMap().value(u"id"_s).toString());
     EXPECT_EQ(certificate.count(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sounds.played.empty(); }, test::kEventWait));
+    // Time for a second unlock sound to come, if one were planned.
     QTest::qWait(1300);
     EXPECT_EQ(sounds.played, std::vector<Sfx>{Sfx::Unlock}) << "one unlock sound however many achievements";
     emit RoundServices::of(fx.session.get())->controller(id)->stateChanged();

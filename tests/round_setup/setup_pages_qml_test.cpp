@@ -29,7 +29,7 @@ struct Page : QmlPage {
         AvatarImageCache::shared().setPictureRoot(sourceDir() + u"/assets/avatars"_s);
         if (load(QUrl(u"qrc:/Lumora/RoundSetup/"_s + file + u".qml"_s),
                  {{u"session"_s, QVariant::fromValue<QObject *>(&session)}, {u"entry"_s, entry}}))
-            QTest::qWait(150);
+            EXPECT_TRUE(settle(session.database()));
     }
 
     void save(const QString &name) {
@@ -96,8 +96,7 @@ TEST_F(PagesTest, TrainingSetupAndTopicPickerLoadWithoutWarnings) {
         QObject *popup = page.root->findChild<QObject *>(u"topicPopup"_s);
         ASSERT_TRUE(popup);
         QMetaObject::invokeMethod(popup, "openPicker");
-        QTest::qWait(200);
-        EXPECT_TRUE(page.texts().contains(u"Themen wählen"_s));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page.texts().contains(u"Themen wählen"_s); }, kEventWait));
         EXPECT_TRUE(page.texts().contains(u"Alle Themen"_s));
         page.save(u"topics-"_s + shot.suffix);
         QMetaObject::invokeMethod(popup, "close");

@@ -2,6 +2,7 @@
 
 #include "../app/session_fixture.h"
 #include "support/temp_dir.h"
+#include "support/event_wait.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -44,11 +45,7 @@ protected:
     }
 
     /// Lets queued continuations and the database worker finish.
-    void settle() {
-        QTest::qWait(20);
-        database->run([](Db &) {}).waitForFinished();
-        QCoreApplication::processEvents();
-    }
+    void settle() { EXPECT_TRUE(test::settle(*database)); }
 
     AppSettings stored() { return database->run(&SettingsController::load).result(); }
 
@@ -208,7 +205,7 @@ TEST(SettingsViewModelInTheApp, EveryReminderChoiceReplansOnceThroughTheSession)
         SCOPED_TRACE(name);
         choose();
         ++expected;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return fx.reminder.calls() >= expected; }, 30'000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fx.reminder.calls() >= expected; }, test::kEventWait));
         fx.query([](Db &) {});
         QCoreApplication::processEvents();
         EXPECT_EQ(fx.reminder.calls(), expected);

@@ -2,6 +2,7 @@
 #include "app/router/route_table.h"
 #include "features/quiz/domain/quiz_config.h"
 #include "round_launcher.h"
+#include "support/event_wait.h"
 
 #include <QFont>
 #include <QQuickItem>
@@ -38,7 +39,7 @@ bool settled(AppWindow &w) {
                 return false;
         }
         return true;
-    }, 3000);
+    }, test::kEventWait);
 }
 
 class ShellTest : public ::testing::Test {
@@ -181,19 +182,19 @@ TEST_F(ShellTest, TheSettingsSubjectRowOpensThePickerAndShowsTheChoice) {
     EXPECT_TRUE(visibleTexts(row).contains(u"Noch nicht gewählt"_s));
 
     w.click(findItem(page, u"subjectRowChange"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return AppWindow::shown(w.find(u"pickerTitle"_s)); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return AppWindow::shown(w.find(u"pickerTitle"_s)); }, test::kEventWait));
     QQuickItem *tile = w.find(u"pickerTile_CriminalLaw"_s);
     ASSERT_NE(tile, nullptr);
     // The sheet slides in; click once the tile has come into the window.
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return tile->mapToScene(QPointF(0, tile->height())).y() <= w.window()->height();
-    }, 2000));
+    }, test::kEventWait));
     w.click(tile);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.root->session()->examAreaId() == u"CriminalLaw"_s; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.root->session()->examAreaId() == u"CriminalLaw"_s; }, test::kEventWait));
     EXPECT_EQ(w.root->session()->settings()->activeExamId(), u"CriminalLaw"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return visibleTexts(row).contains(u"Strafrecht"_s); }, 2000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return visibleTexts(row).contains(u"Strafrecht"_s); }, test::kEventWait))
         << "the row shows the new subject";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !AppWindow::shown(w.find(u"pickerTitle"_s)); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !AppWindow::shown(w.find(u"pickerTitle"_s)); }, test::kEventWait));
 }
 
 TEST_F(ShellTest, EveryBackActionOfTheWindowAsksBeforeARunningRoundIsLeft) {
@@ -204,12 +205,12 @@ TEST_F(ShellTest, EveryBackActionOfTheWindowAsksBeforeARunningRoundIsLeft) {
     const auto id = QCoro::waitFor(launcher.startAsync(config.encode()));
     ASSERT_TRUE(id);
     const QString round = u"/runde/"_s + *id;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.router().location() == round; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.router().location() == round; }, test::kEventWait));
     ASSERT_TRUE(settled(w));
     QObject *dialog = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return (dialog = topPage(w.find(u"rootStack"_s))->findChild<QObject *>(u"exitDialog"_s)) != nullptr;
-    }, 3000));
+    }, test::kEventWait));
 
     const std::function<void()> backs[] = {
         [&] { QTest::keyClick(w.window(), Qt::Key_Escape); },
@@ -217,10 +218,10 @@ TEST_F(ShellTest, EveryBackActionOfTheWindowAsksBeforeARunningRoundIsLeft) {
     };
     for (const auto &back : backs) {
         back();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, test::kEventWait));
         EXPECT_EQ(w.router().location(), round) << "the round stays until the question is answered";
         QTest::keyClick(w.window(), Qt::Key_Escape);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, 2000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, test::kEventWait))
             << "Escape closes the question, not the round";
         EXPECT_EQ(w.router().location(), round);
     }
@@ -229,7 +230,7 @@ TEST_F(ShellTest, EveryBackActionOfTheWindowAsksBeforeARunningRoundIsLeft) {
     w.router().push(u"/shop"_s);
     ASSERT_TRUE(settled(w));
     QTest::mouseClick(w.window(), Qt::BackButton, {}, QPoint(500, 400));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.router().location() == round; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.router().location() == round; }, test::kEventWait));
 }
 
 } // namespace
@@ -270,7 +271,7 @@ TEST(ShellStart, EveryFullScreenRouteOpensCleanlyAsTheFirstPageAndBackLeadsHome)
         while (w.router().location() != u"/start"_s) {
             const QString before = w.router().location();
             QTest::keyClick(w.window(), Qt::Key_Escape);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return w.router().location() != before; }, 30000))
+            ASSERT_TRUE(QTest::qWaitFor([&] { return w.router().location() != before; }, test::kEventWait))
                 << "back leaves " << before.toStdString();
         }
         ASSERT_TRUE(settled(w));

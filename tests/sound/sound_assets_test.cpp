@@ -6,6 +6,7 @@
 #include "core/sound/wav_reader.h"
 #include "fake_audio.h"
 #include "support/temp_dir.h"
+#include "support/event_wait.h"
 
 #include <QAudioDevice>
 #include <QDir>
@@ -197,7 +198,7 @@ TEST(SoundAssetsTest, WithAnOutputDeviceAPlayerRunsAnEffectToItsEndAndAgain) {
         SCOPED_TRACE(round);
         EXPECT_EQ(failureOf(player.play(u"sounds/select.wav"_s, 0.5)), std::nullopt);
         EXPECT_TRUE(player.isPlaying());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !player.isPlaying(); }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !player.isPlaying(); }, test::kEventWait));
     }
     player.stop();
     EXPECT_FALSE(player.isPlaying());

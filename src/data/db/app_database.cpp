@@ -35,6 +35,7 @@ void AppDatabase::post(std::function<void()> job) {
     }
     // Closed: run the job here so its future fails with the closed error
     // instead of never finishing. connection() throws for a closed database.
+    ++_jobsRun;
     job();
 }
 
@@ -49,6 +50,7 @@ void AppDatabase::loop() {
             job = std::move(_queue.front());
             _queue.pop_front();
         }
+        ++_jobsRun;
         job();
     }
     if (_db) {
@@ -118,6 +120,51 @@ void AppDatabase::scheduleRerun(const std::shared_ptr<WatchEntry> &entry) {
         }
     });
     _queueReady.notify_one();
+}
+
+QFuture<quint64> AppDatabase::whenIdle() {
+    auto promise = std::make_shared<QPromise<quint64>>();
+    QFuture<quint64> future = promise->future();
+    promise->start();
+    // Goes to the back of the queue again while other work is still waiting,
+    // such as re-reads that commits queued after this call was made. Other
+    // such checks do not count as work, or two of them would wait on each other.
+    auto check = std::make_shared<std::function<void()>>();
+    *check = [this, promise, check]() mutable {
+        ++_idleChecksRun;
+        {
+            std::lock_guard lock(_queueMutex);
+            if (_queue.size() > _queuedIdleChecks) {
+                ++_queuedIdleChecks;
+                _queue.push_back([this, check] { runIdleCheck(*check); });
+                _queueReady.notify_one();
+                return;
+            }
+        }
+        promise->addResult(_jobsRun - _idleChecksRun);
+        promise->finish();
+        check.reset(); // ends the self-reference
+    };
+    {
+        std::lock_guard lock(_queueMutex);
+        if (!_stopping) {
+            ++_queuedIdleChecks;
+            _queue.push_back([this, check] { runIdleCheck(*check); });
+            _queueReady.notify_one();
+            return future;
+        }
+    }
+    ++_jobsRun;
+    (*check)();
+    return future;
+}
+
+void AppDatabase::runIdleCheck(const std::function<void()> &check) {
+    {
+        std::lock_guard lock(_queueMutex);
+        --_queuedIdleChecks;
+    }
+    check();
 }
 
 void AppDatabase::close() {

@@ -8,6 +8,7 @@
 #include <QPromise>
 #include <QString>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -58,6 +59,13 @@ public:
     template <class T>
     std::unique_ptr<Watch<T>> watch(std::set<std::string> tables, std::function<T(Db &)> query);
 
+    /// Resolves once every job queued before it has run, together with the
+    /// watch re-reads their commits queued, so every result those re-reads
+    /// posted is on its way to its watch. Holds how many jobs (this kind of
+    /// call not counted) the worker has run by then: a caller that hands out
+    /// the posted results and asks again can tell whether they caused more work.
+    QFuture<quint64> whenIdle();
+
     /// Finishes queued jobs, writes the log into the file and closes it. Later
     /// jobs fail with a DbError of kind Closed. Safe to call twice.
     void close();
@@ -79,6 +87,7 @@ private:
     Db &connection();
     void onCommit(const std::set<std::string> &tables);
     void scheduleRerun(const std::shared_ptr<WatchEntry> &entry);
+    void runIdleCheck(const std::function<void()> &check);
 
     QString _filePath;
     QString _tempDirectory;
@@ -90,6 +99,10 @@ private:
     std::deque<std::function<void()>> _queue;
     bool _stopping = false;
     bool _closed = false;
+    std::size_t _queuedIdleChecks = 0;
+    // Counted where the jobs run: on the worker, or on the caller once closing.
+    std::atomic<quint64> _jobsRun = 0;
+    std::atomic<quint64> _idleChecksRun = 0;
 
     // Worker-thread state.
     std::unique_ptr<Db> _db;
