@@ -5,6 +5,7 @@
 #include "features/quiz/application/quiz_controller.h"
 #include "support/event_wait.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -102,6 +103,17 @@ protected:
     }
     void healWrites() {
         query([](Db &db) { db.rawStatement("DROP TRIGGER fail_writes"); });
+    }
+
+    /// Keeps the database worker busy until the returned gate is released,
+    /// so that work started meanwhile cannot end before the test moves on.
+    std::shared_ptr<QSemaphore> holdWorker() {
+        auto gate = std::make_shared<QSemaphore>();
+        database->run([gate](Db &) {
+            gate->acquire();
+            return 0;
+        });
+        return gate;
     }
 
     TempDir dir;
@@ -364,8 +376,10 @@ TEST_F(QuizControllerTest, ActionsEndingAfterTheirPageClosedGiveThePageNoCues) {
         QuizController &c = open(start(QuizMode::duel, {u"c1"_s, u"c2"_s}, 90));
         QSignalSpy graded(&c, &QuizController::graded);
         await(c.toggleChoiceAsync(u"a"_s));
+        const auto gate = holdWorker();
         auto submitting = c.submitAsync();
         c.pageClosed(lastPage());
+        gate->release();
         EXPECT_TRUE(await(std::move(submitting))) << "the answer is recorded all the same";
         EXPECT_EQ(c.phase(), Phase::Feedback);
         ASSERT_NO_FATAL_FAILURE(letTicksPass());
@@ -376,8 +390,10 @@ TEST_F(QuizControllerTest, ActionsEndingAfterTheirPageClosedGiveThePageNoCues) {
         SCOPED_TRACE("a finish: no way to the result");
         QuizController &c = open(start(QuizMode::training, {u"c2"_s}));
         QSignalSpy result(&c, &QuizController::resultReady);
+        const auto gate = holdWorker();
         auto finishing = c.finishAsync();
         c.pageClosed(lastPage());
+        gate->release();
         EXPECT_TRUE(await(std::move(finishing)));
         EXPECT_EQ(c.status(), Status::Result);
         EXPECT_EQ(result.count(), 0);
@@ -388,8 +404,10 @@ TEST_F(QuizControllerTest, ActionsEndingAfterTheirPageClosedGiveThePageNoCues) {
         QSignalSpy failed(&c, &QuizController::failed);
         failWrites("attempts");
         await(c.toggleChoiceAsync(u"a"_s));
+        const auto gate = holdWorker();
         auto submitting = c.submitAsync();
         c.pageClosed(lastPage());
+        gate->release();
         EXPECT_FALSE(await(std::move(submitting)));
         healWrites();
         EXPECT_EQ(failed.count(), 0);

@@ -41,9 +41,13 @@ TEST(QuizScreen, TrainingRoundOfThreeIsPlayedByClicksAndKeysToItsResult) {
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return s.fx.session->router()->location().endsWith(u"/ergebnis"_s); }, test::kEventWait));
     EXPECT_EQ(s.fx.session->router()->location(), u"/runde/"_s + s.roundId + u"/ergebnis"_s);
-    const QStringList sounds = s.fx.effects.calls.filter(u"sound:"_s);
+    // The coin chime trails the last verdict by its own delay, so on a slow
+    // machine it may land after the step to the result; it is not that step's cue.
+    QStringList sounds = s.fx.effects.calls.filter(u"sound:"_s);
+    sounds.removeAll(u"sound:"_s + QString::number(int(RoundSound::Coin)));
     ASSERT_FALSE(sounds.isEmpty());
-    EXPECT_TRUE(sounds.last() == u"sound:0"_s || sounds.last() == u"sound:3"_s) << "select or success at the end";
+    EXPECT_TRUE(sounds.last() == u"sound:0"_s || sounds.last() == u"sound:3"_s)
+        << "select or success at the end: " << sounds.join(u' ').toStdString();
     EXPECT_TRUE(s.warnings.isEmpty()) << s.warningText();
 }
 
