@@ -33,11 +33,16 @@ public:
     virtual QFuture<bool> requestPermission() { return QtFuture::makeReadyFuture(true); }
 };
 
+class BackendSync;
+
 /// Starts a sync with the backend; a call during a running sync joins it.
 class SyncTrigger {
 public:
     virtual ~SyncTrigger() = default;
     virtual void syncNow(const QString &reason) = 0;
+    /// The backend behind the trigger (status, sync, purchases, credentials);
+    /// null for a trigger that reaches no server.
+    virtual BackendSync *backend() { return nullptr; }
 };
 
 /// Emits whether the app is active; only the active (resumed) state counts.

@@ -77,6 +77,10 @@ public:
     int changedQuestions() const { return _boot.changedQuestions; }
 
     const BootData &boot() const { return _boot; }
+    /// The session's backend: the sync status and service, coin purchases,
+    /// the credentials and the server; null when the session runs without
+    /// one, and then the screens show no server state.
+    BackendSync *backend() const { return _services.sync.backend(); }
 
     /// Fewer animations: the setting, or the desktop's own request, which the
     /// app root passes on.

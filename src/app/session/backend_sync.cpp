@@ -10,9 +10,10 @@
 
 namespace lumora {
 
-BackendSync::BackendSync(db::AppDatabase &database, const BootData &boot, const Clock &clock, UuidSource &uuids)
-    : _backend(createEconomyBackend(_network, configuredBackendUrl())),
-      _secrets(std::make_unique<KeychainSecretStore>()),
+BackendSync::BackendSync(db::AppDatabase &database, const BootData &boot, const Clock &clock, UuidSource &uuids,
+                         Options options)
+    : _backend(createEconomyBackend(_network, options.backendUrl.value_or(configuredBackendUrl()))),
+      _secrets(options.secrets ? std::move(options.secrets) : std::make_unique<KeychainSecretStore>()),
       _credentials(std::make_unique<SecureCredentialStore>(*_secrets)),
       _status(std::make_unique<SyncStatusController>()) {
     std::shared_ptr<const Catalog> catalog = boot.catalog;
@@ -24,6 +25,8 @@ BackendSync::BackendSync(db::AppDatabase &database, const BootData &boot, const 
 }
 
 BackendSync::~BackendSync() = default;
+
+CredentialStore &BackendSync::credentials() { return *_credentials; }
 
 void BackendSync::syncNow(const QString &reason) { _service->syncNow(reason); }
 

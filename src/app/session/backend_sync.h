@@ -5,15 +5,17 @@
 #include "core/time/clock.h"
 #include "core/util/uuid_source.h"
 #include "data/db/app_database.h"
+#include "features/sync/data/secret_store.h"
 
 #include <QNetworkAccessManager>
 
 #include <memory>
+#include <optional>
 
 namespace lumora {
 
+class CredentialStore;
 class EconomyBackend;
-class KeychainSecretStore;
 class SecureCredentialStore;
 class ShopService;
 class SyncService;
@@ -24,19 +26,33 @@ class SyncStatusController;
 /// the sync cycle, for one session.
 class BackendSync final : public SyncTrigger {
 public:
-    BackendSync(db::AppDatabase &database, const BootData &boot, const Clock &clock, UuidSource &uuids);
+    /// Where the session's backend lives; the defaults are this build's
+    /// server and the platform's secure store. Tests name a loopback peer
+    /// and a store in memory.
+    struct Options {
+        std::optional<QString> backendUrl;
+        std::unique_ptr<SecretStore> secrets;
+    };
+
+    BackendSync(db::AppDatabase &database, const BootData &boot, const Clock &clock, UuidSource &uuids,
+                Options options = {});
     ~BackendSync() override;
 
     void syncNow(const QString &reason) override;
+    BackendSync *backend() override { return this; }
+
     SyncStatusController &status() { return *_status; }
     SyncService &service() { return *_service; }
     /// Coin purchases: one at a time, after a sync.
     ShopService &shop() { return *_shop; }
+    /// The learner's server profile and its token, in the secure store.
+    CredentialStore &credentials();
+    EconomyBackend &economyBackend() { return *_backend; }
 
 private:
     QNetworkAccessManager _network;
     std::unique_ptr<EconomyBackend> _backend;
-    std::unique_ptr<KeychainSecretStore> _secrets;
+    std::unique_ptr<SecretStore> _secrets;
     std::unique_ptr<SecureCredentialStore> _credentials;
     std::unique_ptr<SyncStatusController> _status;
     std::unique_ptr<SyncService> _service;
