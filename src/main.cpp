@@ -1,4 +1,5 @@
 #include "app/app_root.h"
+#include "app/instance/single_instance.h"
 #include "core/licences/licence_registry.h"
 #include "core/design/theme/qml/theme_qml.h"
 #include "core/design/controls/icon_font.h"
@@ -13,6 +14,7 @@
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QUrl>
+#include <QWindow>
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
@@ -44,7 +46,15 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setFont(QFont(u"Instrument Sans"_s));
     lumora::registerIconFont();
 
-    lumora::AppRoot root(lumora::AppRoot::systemPlatform());
+    lumora::AppRoot::Platform platform = lumora::AppRoot::systemPlatform();
+    // A second launch on the same store brings the running window forward
+    // and ends before it opens the database.
+    lumora::SingleInstance instance(platform.dataDirectory);
+    if (instance.handOverToRunning())
+        return 0;
+    instance.listen();
+
+    lumora::AppRoot root(std::move(platform));
 
     lumora::qml::installTheme(root.theme());
     QQmlApplicationEngine engine;
@@ -55,6 +65,18 @@ int main(int argc, char *argv[]) {
     engine.load(QUrl(u"qrc:/Lumora/App/Main.qml"_s));
     if (engine.rootObjects().isEmpty())
         return 1;
+    QObject::connect(&instance, &lumora::SingleInstance::activationRequested, &app, [&engine] {
+        for (QObject *object : engine.rootObjects()) {
+            if (auto *window = qobject_cast<QWindow *>(object)) {
+                if (window->visibility() == QWindow::Minimized)
+                    window->showNormal();
+                else
+                    window->show();
+                window->raise();
+                window->requestActivate();
+            }
+        }
+    });
     root.start();
     return app.exec();
 }

@@ -84,6 +84,45 @@ TEST(Boot, FailuresAreClassifiedByTheirOrigin) {
              writeFile(fx.assetsDir.file(u"assets/config/economy.json"_s), bytes);
          },
          BootError::Kind::Catalog, u"startCoins"_s},
+        {"a number beyond double range in the catalog",
+         [](BootFixture &fx) {
+             QByteArray bytes = shipped(u"assets/catalog/catalog.json"_s);
+             bytes.replace("\"format\": 1,", "\"format\": 1, \"weight\": 1e400,");
+             writeFile(fx.assetsDir.file(u"assets/catalog/catalog.json"_s), bytes);
+         },
+         BootError::Kind::Catalog, u"außerhalb des darstellbaren Bereichs"_s},
+        {"a format nested 100,000 deep",
+         [](BootFixture &fx) {
+             QByteArray bytes = shipped(u"assets/catalog/catalog.json"_s);
+             const QByteArray deep = "\"format\": " + QByteArray(100000, '[') + QByteArray(100000, ']') + ',';
+             bytes.replace("\"format\": 1,", deep);
+             writeFile(fx.assetsDir.file(u"assets/catalog/catalog.json"_s), bytes);
+         },
+         BootError::Kind::Catalog, u"Nicht unterstütztes Katalogformat: [[["_s},
+        {"another program's database",
+         [](BootFixture &fx) {
+             sqlite3 *raw = nullptr;
+             sqlite3_open(fx.data.file(u"lumora.sqlite"_s).toUtf8().constData(), &raw);
+             sqlite3_exec(raw, "CREATE TABLE rechnungen (nr INTEGER, betrag REAL)", nullptr, nullptr, nullptr);
+             sqlite3_close(raw);
+         },
+         BootError::Kind::LocalData, u"gehört nicht zu dieser App"_s},
+        {"a clashing table of our name",
+         [](BootFixture &fx) {
+             sqlite3 *raw = nullptr;
+             sqlite3_open(fx.data.file(u"lumora.sqlite"_s).toUtf8().constData(), &raw);
+             sqlite3_exec(raw, "CREATE TABLE user_profiles (name TEXT)", nullptr, nullptr, nullptr);
+             sqlite3_close(raw);
+         },
+         BootError::Kind::LocalData, u"„user_profiles“ der Datenbank passt nicht zu dieser App"_s},
+        {"a negative schema version",
+         [](BootFixture &fx) {
+             sqlite3 *raw = nullptr;
+             sqlite3_open(fx.data.file(u"lumora.sqlite"_s).toUtf8().constData(), &raw);
+             sqlite3_exec(raw, "PRAGMA user_version = -1", nullptr, nullptr, nullptr);
+             sqlite3_close(raw);
+         },
+         BootError::Kind::LocalData, u"ungültige Schemaversion"_s},
         {"database of a later build",
          [](BootFixture &fx) {
              sqlite3 *raw = nullptr;
@@ -105,7 +144,46 @@ TEST(Boot, FailuresAreClassifiedByTheirOrigin) {
                                                    ? u"Der mitgelieferte Fragenkatalog ist unvollständig oder beschädigt. Bitte installiere die App neu."_s
                                                    : u"Die lokalen Daten konnten nicht geöffnet werden."_s);
         EXPECT_TRUE(fx.boot->errorText().contains(c.textContains)) << fx.boot->errorText().toStdString();
+        EXPECT_LE(fx.boot->errorText().size(), 300) << "an error quotes only a short excerpt";
     }
+}
+
+TEST(Boot, AForeignDatabaseIsLeftByteForByte) {
+    BootFixture fx;
+    const QString file = fx.data.file(u"lumora.sqlite"_s);
+    {
+        sqlite3 *raw = nullptr;
+        sqlite3_open(file.toUtf8().constData(), &raw);
+        sqlite3_exec(raw, "CREATE TABLE rechnungen (nr INTEGER, betrag REAL); INSERT INTO rechnungen VALUES (1, 9.5)",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+    }
+    const QByteArray before = readFile(file);
+    ASSERT_TRUE(fx.runToEnd([&] { fx.boot->start(); }));
+    ASSERT_EQ(fx.boot->state(), BootController::State::Failed);
+    ASSERT_TRUE(fx.runToEnd([&] { fx.boot->retry(); }));
+    EXPECT_EQ(fx.boot->state(), BootController::State::Failed);
+    fx.boot.reset();
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_FALSE(QFile::exists(file + u"-wal"_s));
+}
+
+TEST(Boot, ADamagedSettingsRowKeepsItsReadableKeysAndStays) {
+    BootFixture fx;
+    ASSERT_TRUE(fx.runToEnd([&] { fx.boot->start(); }));
+    const QString damaged = u"{\"themeMode\":\"dark\",\"dailyGoal\":\"zwanzig\",\"sfxVolume\":[1]}"_s;
+    fx.query([&](Db &db) { db.upsert(Settings::insert(u"app"_s, damaged)); });
+
+    fx.boot.reset();
+    fx.makeBoot();
+    ASSERT_TRUE(fx.runToEnd([&] { fx.boot->start(); }));
+    ASSERT_EQ(fx.boot->state(), BootController::State::Succeeded) << fx.boot->errorText().toStdString();
+    const AppSettings settings = fx.boot->data().settings;
+    EXPECT_EQ(settings.themeMode(), ThemeMode::Dark);
+    EXPECT_EQ(settings.dailyGoal(), AppSettings::kDefaultDailyGoal);
+    EXPECT_DOUBLE_EQ(settings.sfxVolume(), AppSettings::kDefaultSfxVolume);
+    EXPECT_EQ(fx.query([](Db &db) { return db.selectOne<SettingRow>(col(&SettingRow::key) == u"app"_s).value; }), damaged)
+        << "the row stays until the user changes a setting";
 }
 
 TEST(Boot, RetryRunsAgainAndKeepsTheErrorPageMeanwhile) {

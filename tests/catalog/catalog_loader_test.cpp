@@ -187,3 +187,131 @@ TEST(CatalogLoader, RejectsOverlongAndSurrogateEncodings) {
 
 } // namespace
 } // namespace lumora
+
+namespace lumora {
+namespace {
+
+TEST(CatalogLoader, NoLibraryErrorLeavesTheLoader) {
+    // A number beyond double range anywhere, and a format nested far too deep
+    // to print: both are format errors with a short German text.
+    std::string huge = test::smallCatalogJson().dump();
+    huge.replace(huge.find("\"format\":1"), 10, "\"format\":1,\"weight\":1e400");
+    std::string deep = test::smallCatalogJson().dump();
+    deep.replace(deep.find("\"format\":1"), 10, "\"format\":" + std::string(100000, '[') + std::string(100000, ']'));
+    std::string deepObject = test::smallCatalogJson().dump();
+    std::string nested;
+    for (int i = 0; i < 30000; ++i)
+        nested += "{\"a\":";
+    nested += "1" + std::string(30000, '}');
+    deepObject.replace(deepObject.find("\"format\":1"), 10, "\"format\":" + nested);
+
+    const struct {
+        const char *name;
+        const std::string &bytes;
+        QString start;
+    } cases[] = {
+        {"1e400", huge, u"Ungültiges JSON im Fragenkatalog: eine Zahl liegt außerhalb"_s},
+        {"format 100,000 lists deep", deep, u"Nicht unterstütztes Katalogformat: [[[["_s},
+        {"format 30,000 objects deep", deepObject, u"Nicht unterstütztes Katalogformat: {\"a\":{"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CatalogResult result = Catalog::parseBytes(QByteArray(c.bytes.data(), qsizetype(c.bytes.size())));
+        ASSERT_FALSE(result.ok());
+        EXPECT_EQ(result.error().kind, Kind::format);
+        EXPECT_TRUE(result.error().message.startsWith(c.start)) << result.error().message.toStdString();
+        EXPECT_LE(result.error().message.size(), 120) << "a bounded excerpt, never the whole value";
+    }
+
+    QFuture<CatalogResult> background = parseCatalogInBackground(QByteArray(huge.data(), qsizetype(huge.size())));
+    background.waitForFinished();
+    ASSERT_FALSE(background.result().ok());
+    EXPECT_EQ(background.result().error().kind, Kind::format);
+}
+
+struct Unresolved {
+    const char *name;
+    std::function<void(ordered_json &)> edit;
+    QStringList readOnly; // the questions taken out of play
+    const char *reasonPart;
+};
+
+const Unresolved unresolved[] = {
+    {"correctIdNotAnOption", [](ordered_json &r) { r["questions"][0]["correctAnswerIds"] = {"z"}; }, {u"ZPO-001"_s},
+     "„z“ ist keine der Antwortmöglichkeiten"},
+    {"twoCorrectInSingleChoice", [](ordered_json &r) { r["questions"][0]["correctAnswerIds"] = {"a", "b"}; },
+     {u"ZPO-001"_s}, "genau eine richtige Antwort"},
+    {"choiceWithoutCorrectIds", [](ordered_json &r) { r["questions"][1].erase("correctAnswerIds"); }, {u"ZPO-002"_s},
+     "keine richtige Antwort"},
+    {"choiceWithoutOptions", [](ordered_json &r) { r["questions"][0]["answers"] = ordered_json::array(); },
+     {u"ZPO-001"_s}, "keine Antwortmöglichkeiten"},
+    {"duplicateAnswerIds", [](ordered_json &r) { r["questions"][0]["answers"][1]["id"] = "a"; }, {u"ZPO-001"_s},
+     "„a“ ist doppelt"},
+    {"orderIdNotAnOption", [](ordered_json &r) { r["questions"][2]["correctOrder"] = {"b", "z"}; }, {u"VFR-001"_s},
+     "„z“"},
+    {"orderMissesAnOption", [](ordered_json &r) { r["questions"][2]["correctOrder"] = {"b"}; }, {u"VFR-001"_s},
+     "nicht alle"},
+    {"orderRepeatsAnOption", [](ordered_json &r) { r["questions"][2]["correctOrder"] = {"b", "b"}; }, {u"VFR-001"_s},
+     "mehrfach"},
+    {"textWithoutAcceptedAnswers", [](ordered_json &r) { r["questions"][0]["type"] = "shortText"; }, {u"ZPO-001"_s},
+     "keine akzeptierte Antwort"},
+    {"textWithOnlyPunctuation",
+     [](ordered_json &r) {
+         r["questions"][0]["type"] = "gapText";
+         r["questions"][0]["acceptedTextAnswers"] = {" … ", "-"};
+     },
+     {u"ZPO-001"_s}, "keine akzeptierte Antwort"},
+    {"unknownArea", [](ordered_json &r) { r["questions"][0]["areaId"] = "Strafrecht"; }, {u"ZPO-001"_s},
+     "Fach „Strafrecht“"},
+    {"unknownSection", [](ordered_json &r) { r["questions"][0]["sectionId"] = "Nichtig"; }, {u"ZPO-001"_s},
+     "Abschnitt „Nichtig“"},
+    {"unknownTopic", [](ordered_json &r) { r["questions"][0]["topicId"] = "organs"; }, {u"ZPO-001"_s},
+     "Thema „organs“"},
+    {"duplicateAreaIds", [](ordered_json &r) { r["areas"].push_back(r["areas"][0]); },
+     {u"ZPO-001"_s, u"ZPO-002"_s}, "mehrfach angelegt"},
+    {"caseStudyNamesUnknownQuestion",
+     [](ordered_json &r) { r["caseStudies"][0]["questionIds"].push_back("GIBT-ES-NICHT"); },
+     {u"ZPO-002"_s, u"VFR-001"_s}, "unbekannte Frage „GIBT-ES-NICHT“"},
+    {"unknownCaseStudy", [](ordered_json &r) { r["questions"][2]["caseStudy"]["id"] = "CS9"; }, {u"VFR-001"_s},
+     "Fallstudie „CS9“ gibt es"},
+    {"partBeyondTotal", [](ordered_json &r) { r["questions"][2]["caseStudy"]["part"] = 3; }, {u"VFR-001"_s},
+     "außerhalb der Fallstudie"},
+    {"partZero", [](ordered_json &r) { r["questions"][2]["caseStudy"]["part"] = 0; }, {u"VFR-001"_s},
+     "außerhalb der Fallstudie"},
+};
+
+class CatalogUnresolved : public ::testing::TestWithParam<Unresolved> {};
+
+TEST_P(CatalogUnresolved, TheQuestionStaysReadableButIsNotPlayed) {
+    const Unresolved &u = GetParam();
+    ordered_json root = test::smallCatalogJson();
+    u.edit(root);
+    const auto catalog = test::loadOrFail(root);
+    ASSERT_TRUE(catalog);
+    ASSERT_EQ(catalog->questions().size(), 3) << "every question stays in the catalog";
+    for (const Question &q : catalog->questions()) {
+        SCOPED_TRACE(q.id.toStdString());
+        if (u.readOnly.contains(q.id)) {
+            EXPECT_FALSE(q.playable);
+            ASSERT_TRUE(q.readOnlyReason.has_value());
+            EXPECT_TRUE(q.readOnlyReason->endsWith(u'.')) << q.readOnlyReason->toStdString();
+            EXPECT_TRUE(q.readOnlyReason->contains(QString::fromUtf8(u.reasonPart))) << q.readOnlyReason->toStdString();
+        } else {
+            EXPECT_TRUE(q.playable) << q.readOnlyReason.value_or(QString()).toStdString();
+        }
+    }
+    EXPECT_EQ(catalog->playable().size(), 3 - u.readOnly.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CatalogUnresolved, ::testing::ValuesIn(unresolved),
+                         [](const ::testing::TestParamInfo<Unresolved> &p) { return std::string(p.param.name); });
+
+TEST(CatalogLoader, ASoundCatalogKeepsEveryQuestionPlayable) {
+    const auto catalog = test::loadOrFail(test::smallCatalogJson());
+    ASSERT_TRUE(catalog);
+    for (const Question &q : catalog->questions())
+        EXPECT_TRUE(q.playable) << q.id.toStdString() << ": " << q.readOnlyReason.value_or(QString()).toStdString();
+}
+
+} // namespace
+} // namespace lumora

@@ -4,6 +4,9 @@
 
 #include <QFile>
 
+#include <mutex>
+#include <thread>
+
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
@@ -156,4 +159,124 @@ TEST(Schema, LockedFileFailsWithAClearError) {
         EXPECT_TRUE(e.message().contains(u"anderen Programm"_s)) << e.message().toStdString();
     }
     raw.exec("ROLLBACK");
+}
+
+TEST(Schema, RefusesFilesOfOtherProgramsByteForByte) {
+    struct Case {
+        const char *name;
+        std::vector<const char *> statements;
+        QString expectedText;
+    };
+    const std::vector<Case> cases = {
+        {"another program's database",
+         {"CREATE TABLE kunden (id INTEGER PRIMARY KEY, name TEXT)", "INSERT INTO kunden VALUES (1, 'Huber')"},
+         u"gehört nicht zu dieser App"_s},
+        {"a table of our name with other columns",
+         {"CREATE TABLE settings (id INTEGER PRIMARY KEY, payload BLOB)", "INSERT INTO settings VALUES (1, x'00')"},
+         u"„settings“ der Datenbank passt nicht"_s},
+        {"our version with a clashing table",
+         {"CREATE TABLE coin_ledger (x)", "PRAGMA user_version = 1"}, u"„coin_ledger“"_s},
+        {"a negative version", {"CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT)", "PRAGMA user_version = -3"},
+         u"ungültige Schemaversion (-3)"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        const QString path = dir.file(u"lumora.sqlite"_s);
+        {
+            RawFile raw(path);
+            for (const char *statement : c.statements)
+                raw.exec(statement);
+        }
+        const QByteArray before = readAll(path);
+        try {
+            schema::openAndMigrate(path);
+            ADD_FAILURE() << "adopted the file";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.kind(), DbError::Kind::Open);
+            EXPECT_TRUE(e.message().contains(c.expectedText)) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(u"nicht verändert"_s)) << e.message().toStdString();
+            EXPECT_FALSE(e.message().contains(u"no such"_s)) << e.message().toStdString();
+        }
+        EXPECT_EQ(readAll(path), before);
+        EXPECT_FALSE(QFile::exists(path + u"-wal"_s));
+    }
+}
+
+TEST(Schema, StoreErrorsAreToldInGerman) {
+    const struct {
+        int code;
+        const char *part;
+    } cases[] = {
+        {SQLITE_FULL, "kein Platz mehr frei"},
+        {SQLITE_IOERR, "Ein-/Ausgabefehler"},
+        {SQLITE_IOERR_WRITE, "Ein-/Ausgabefehler"},
+        {SQLITE_IOERR_FSYNC, "Ein-/Ausgabefehler"},
+        {SQLITE_CANTOPEN, "kann nicht geöffnet werden"},
+        {SQLITE_BUSY_SNAPSHOT, "anderen Programm"},
+        {SQLITE_NOMEM, "Speicher"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        const QString text = Db::errorText(c.code, QString::fromUtf8(sqlite3_errstr(c.code)));
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.part))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(u")."_s)) << "SQLite's own words stay only in parentheses: " << text.toStdString();
+    }
+
+    // A really full store: the page budget of the file runs out.
+    test::TempDir dir;
+    auto db = schema::openAndMigrate(dir.file(u"lumora.sqlite"_s));
+    const qint64 pages = SqlTraits<qint64>::fromSql(db->scalar("PRAGMA page_count"));
+    db->rawStatement("PRAGMA max_page_count = " + std::to_string(pages + 1));
+    try {
+        db->transaction([](Db &d) {
+            for (int i = 0; i < 2000; ++i)
+                d.insert(Settings::insert(QString::number(i), QString(400, u'x')));
+        });
+        ADD_FAILURE() << "the budget did not run out";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.sqliteCode() & 0xff, SQLITE_FULL);
+        EXPECT_TRUE(e.message().contains(u"kein Platz mehr frei"_s)) << e.message().toStdString();
+    }
+}
+
+TEST(Schema, TwoConnectionsWritingAfterReadingWaitForEachOther) {
+    // Each transaction reads, then writes: begun deferred, the second writer
+    // would fail at once with "database is locked" instead of waiting.
+    test::TempDir dir;
+    const QString path = dir.file(u"lumora.sqlite"_s);
+    schema::openAndMigrate(path).reset();
+    const auto writer = [&](int who) {
+        auto db = schema::openAndMigrate(path, OpenOptions{30000});
+        for (int i = 0; i < 150; ++i) {
+            db->transaction([&](Db &d) {
+                const qint64 n = d.count<SettingRow>();
+                d.insert(Settings::insert(u"%1-%2"_s.arg(who).arg(i), QString::number(n)));
+            });
+        }
+    };
+    std::exception_ptr failure;
+    std::mutex m;
+    std::vector<std::thread> threads;
+    for (int who = 0; who < 2; ++who) {
+        threads.emplace_back([&, who] {
+            try {
+                writer(who);
+            } catch (...) {
+                std::lock_guard lock(m);
+                failure = std::current_exception();
+            }
+        });
+    }
+    for (std::thread &t : threads)
+        t.join();
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const DbError &e) {
+            FAIL() << e.message().toStdString();
+        }
+    }
+    auto db = schema::openAndMigrate(path);
+    EXPECT_EQ(db->count<SettingRow>(), 300);
 }

@@ -7,6 +7,7 @@
 
 #include "features/quiz/domain/quiz_format_error.h"
 
+#include <limits>
 #include <stdexcept>
 
 using namespace lumora;
@@ -120,6 +121,16 @@ TEST_F(SessionServiceTest, CoinsOfAnotherRoundNeverCount) {
 
     EXPECT_EQ(finish(earlier).coins, 0);
     EXPECT_EQ(finish(later).coins, 3);
+}
+
+TEST_F(SessionServiceTest, HugeStoredAmountsAreSummedWithoutOverflow) {
+    // Rows an older build took from a server without bounds.
+    const QString id = startWith(QuizMode::training, {u"c1"_s, u"c2"_s});
+    answer(id, QuizMode::training, u"c1"_s, true);
+    answer(id, QuizMode::training, u"c2"_s, true);
+    db->rawUpdate("UPDATE coin_ledger SET amount = 9223372036854775807", {}, {"coin_ledger"});
+
+    EXPECT_EQ(finish(id).coins, std::numeric_limits<int>::max());
 }
 
 TEST_F(SessionServiceTest, UnknownAndAbandonedRoundsFinishToNothing) {

@@ -253,3 +253,39 @@ TEST(AppSettingsDecode, BrokenJsonNamesThePositionInGerman) {
 
 } // namespace
 } // namespace lumora
+
+namespace lumora {
+namespace {
+
+TEST(AppSettingsDecode, ADamagedRecordKeepsEveryReadableKey) {
+    const AppSettings d;
+    const struct {
+        const char *name;
+        QString record;
+        AppSettings expected;
+        qsizetype faults;
+    } cases[] = {
+        {"broken JSON", u"{\"dailyGoal\":"_s, d, 1},
+        {"a list", u"[1,2]"_s, d, 1},
+        {"a number beyond double range", u"{\"dailyGoal\":20,\"sfxVolume\":1e400}"_s, d, 1},
+        {"one wrong type", u"{\"dailyGoal\":\"zwanzig\",\"themeMode\":\"dark\",\"musicEnabled\":true}"_s,
+         d.withThemeMode(ThemeMode::Dark).withMusicEnabled(true), 1},
+        {"an integer beyond int", u"{\"reminderMinutes\":99999999999,\"dailyGoal\":25}"_s, d.withDailyGoal(25), 1},
+        {"a fraction and a bad list",
+         u"{\"examTargetPercent\":70.5,\"preferredSections\":[1],\"activeExam\":\"zivilrecht\"}"_s,
+         d.withActiveExam(u"zivilrecht"_s), 2},
+        {"a sound record", u"{\"dailyGoal\":20}"_s, d.withDailyGoal(20), 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList faults;
+        const AppSettings s = AppSettings::decodeTolerant(c.record, faults);
+        EXPECT_EQ(s, c.expected) << s.encode().toStdString();
+        EXPECT_EQ(faults.size(), c.faults) << faults.join(u" | "_s).toStdString();
+        for (const QString &fault : std::as_const(faults))
+            EXPECT_TRUE(fault.startsWith(u"Einstellung"_s) || fault.startsWith(u"Gespeicherte"_s)) << fault.toStdString();
+    }
+}
+
+} // namespace
+} // namespace lumora

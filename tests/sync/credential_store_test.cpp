@@ -1,6 +1,9 @@
+#include "features/sync/data/keychain_secret_store.h"
 #include "features/sync/data/secure_credential_store.h"
 #include "memory_secret_store.h"
 #include "run_task.h"
+
+#include <qt6keychain/keychain.h>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,23 @@ TEST_F(CredentialStoreTest, FailingStoreIsAnErrorNotMissingCredentials) {
     EXPECT_TRUE(failureOf<CredentialStoreError>(store.read()).has_value());
     EXPECT_TRUE(failureOf<CredentialStoreError>(store.write(profile)).has_value());
     EXPECT_TRUE(failureOf<CredentialStoreError>(store.clear()).has_value());
+}
+
+TEST(KeychainErrorTextTest, EveryCodeHasAGermanText) {
+    const struct {
+        int code;
+        QString text;
+    } cases[] = {
+        {QKeychain::OtherError, u"Unbekannter Fehler des sicheren Speichers."_s},
+        {QKeychain::AccessDeniedByUser, u"Der Zugriff auf den sicheren Speicher wurde abgelehnt."_s},
+        {QKeychain::AccessDenied, u"Kein Zugriff auf den sicheren Speicher."_s},
+        {QKeychain::NoBackendAvailable, u"Auf diesem System ist kein sicherer Speicher verfügbar."_s},
+        {QKeychain::NotImplemented, u"Der sichere Speicher unterstützt diesen Vorgang nicht."_s},
+        {QKeychain::CouldNotDeleteEntry, u"Der Eintrag im sicheren Speicher konnte nicht gelöscht werden."_s},
+        {4711, u"Unbekannter Fehler des sicheren Speichers."_s},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(keychainErrorText(c.code), c.text) << c.code;
 }
 
 } // namespace

@@ -156,7 +156,8 @@ TEST_F(HttpBackendTest, RedirectsAreNotFollowed) {
 
     const auto failure = failureOf<BackendException>(backend.sync(u"tok"_s, {}));
     ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->message(), u"Serverfehler (307)."_s);
+    EXPECT_EQ(failure->message(),
+              u"Serverfehler (307): Der Server hat die Anfrage an eine andere Adresse umgeleitet."_s);
     EXPECT_EQ(peer.requests().size(), 1);
     EXPECT_TRUE(peer.requestsTo(u"/elsewhere"_s).isEmpty());
 }

@@ -79,6 +79,40 @@ TEST(ReplyReadingTest, BrokenRepliesAreProtocolErrors) {
         EXPECT_THROW(backend_replies::sync(reply), ProtocolError) << reply.dump();
 }
 
+TEST(ReplyReadingTest, AmountsBeyondASaneRangeAreProtocolErrors) {
+    const auto entryOf = [](json amount) {
+        json entry = validEntry;
+        entry["amount"] = std::move(amount);
+        return entry;
+    };
+    const auto claimOf = [](json amount) {
+        return json{{"eventId", "e1"}, {"accepted", true}, {"amount", std::move(amount)}};
+    };
+    const struct {
+        json amount;
+        bool accepted;
+    } cases[] = {
+        {1'000'000, true},      {-1'000'000, true},       {0, true},
+        {1'000'001, false},     {-1'000'001, false},      {9223372036854775807ll, false},
+        {-9223372036854775807ll - 1, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.amount.dump());
+        const json withEntry{{"balance", 0}, {"entries", {entryOf(c.amount)}}};
+        const json withClaim{{"balance", 0}, {"claims", {claimOf(c.amount)}}};
+        const json spend{{"balance", 0}, {"entry", entryOf(c.amount)}};
+        if (c.accepted) {
+            EXPECT_EQ(backend_replies::sync(withEntry).entries.at(0).amount, c.amount.get<qint64>());
+            EXPECT_EQ(backend_replies::sync(withClaim).claims.at(0).amount, c.amount.get<qint64>());
+            EXPECT_NO_THROW(backend_replies::purchase(spend));
+        } else {
+            EXPECT_THROW(backend_replies::sync(withEntry), ProtocolError);
+            EXPECT_THROW(backend_replies::sync(withClaim), ProtocolError);
+            EXPECT_THROW(backend_replies::purchase(spend), ProtocolError);
+        }
+    }
+}
+
 TEST(ReplyReadingTest, UnsafeCredentialsAreRefused) {
     const json base = {{"profileId", "p1"}, {"token", "tok"}, {"appAccountToken", "acc"}};
     EXPECT_EQ(backend_replies::registration(base).token, u"tok"_s);

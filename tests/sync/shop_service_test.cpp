@@ -179,14 +179,67 @@ TEST_F(ShopServiceTest, OfflineFailsAtRegistrationOrAfterTheFailedSync) {
     EXPECT_TRUE(peer.requestsTo(kSync).isEmpty());
     EXPECT_FALSE(shop().isBusy());
 
-    // With stored credentials the sync runs (and fails), then the purchase itself fails.
+    // With stored credentials the sync runs (and fails), then the purchase
+    // itself goes out and its answer never comes: it is being checked.
     runTask(credentials->write({u"profile-9"_s, u"token-9"_s, u"account-9"_s}));
-    EXPECT_EQ(buy(avatar(u"richterin"_s, u"Richterin"_s)), CoinPurchaseResult(failed(kOffline)));
+    EXPECT_EQ(buy(avatar(u"richterin"_s, u"Richterin"_s)),
+              CoinPurchaseResult(CoinPurchaseFailed{ShopService::checkingMessage(), false, true}));
+    EXPECT_TRUE(shop().isChecking(u"richterin"_s));
     EXPECT_EQ(peer.requestsTo(kSync).size(), 1);
     EXPECT_EQ(peer.requestsTo(kPurchases).size(), 1);
     EXPECT_EQ(status.status().phase, SyncPhase::Offline);
     EXPECT_FALSE(shop().isBusy());
     EXPECT_TRUE(inventory().empty());
+}
+
+TEST_F(ShopServiceTest, ALostAnswerIsSettledWithoutASecondCharge) {
+    peer.backend().setStartBalance(100);
+    const Cosmetic richterin = avatar(u"richterin"_s, u"Richterin"_s);
+    // The server books the purchase, then the connection drops before its
+    // answer, every time (Qt's own resends of the request included).
+    PeerReply lost;
+    lost.mode = PeerReply::Mode::HandleThenClose;
+    peer.script("POST", kPurchases, lost, -1);
+    EXPECT_EQ(buy(richterin), CoinPurchaseResult(CoinPurchaseFailed{ShopService::checkingMessage(), false, true}));
+    EXPECT_TRUE(shop().isChecking(u"richterin"_s));
+
+    // The next press lets the sync bring what the server booked and buys nothing more.
+    EXPECT_EQ(buy(richterin), CoinPurchaseResult(CoinPurchaseOk{}));
+    EXPECT_FALSE(shop().isChecking(u"richterin"_s));
+    const QList<peer::HttpRequest> sent = peer.requestsTo(kPurchases);
+    ASSERT_FALSE(sent.isEmpty());
+    for (const peer::HttpRequest &request : sent)
+        EXPECT_EQ(json::parse(request.body.toStdString())["requestId"], json::parse(sent[0].body.toStdString())["requestId"]);
+    const std::vector<db::LedgerRow> rows = ledger();
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const db::LedgerRow &r) { return r.amount < 0; }), 1);
+    EXPECT_EQ(wallet().confirmedBalance, 70);
+    EXPECT_EQ(inventory().size(), 1u);
+    EXPECT_EQ(peer.backend().ownedItems(*secrets.values.constFind(QString::fromLatin1(CredentialStore::tokenKey))),
+              QStringList{u"richterin"_s});
+}
+
+TEST_F(ShopServiceTest, ARetryAfterALostAnswerSendsTheSameRequestId) {
+    peer.backend().setStartBalance(100);
+    const Cosmetic richterin = avatar(u"richterin"_s, u"Richterin"_s);
+    // Twice the server stays silent until the app gives up, before it books anything.
+    PeerReply silent;
+    silent.mode = PeerReply::Mode::Silent;
+    peer.script("POST", kPurchases, silent, 2);
+    EXPECT_TRUE(std::get<CoinPurchaseFailed>(buy(richterin)).checking);
+    EXPECT_TRUE(std::get<CoinPurchaseFailed>(buy(richterin)).checking);
+    EXPECT_EQ(buy(richterin), CoinPurchaseResult(CoinPurchaseOk{}));
+
+    const QList<peer::HttpRequest> sent = peer.requestsTo(kPurchases);
+    ASSERT_EQ(sent.size(), 3);
+    for (const peer::HttpRequest &request : sent)
+        EXPECT_EQ(json::parse(request.body.toStdString())["requestId"], json::parse(sent[0].body.toStdString())["requestId"]);
+    EXPECT_EQ(wallet().confirmedBalance, 70);
+
+    // A definite answer ends the intent: the next purchase is a new request.
+    peer.backend().setPrice(u"gratis"_s, 5);
+    EXPECT_EQ(buy(avatar(u"gratis"_s, u"Gratis"_s)), CoinPurchaseResult(CoinPurchaseOk{}));
+    EXPECT_NE(json::parse(peer.requestsTo(kPurchases).back().body.toStdString())["requestId"],
+              json::parse(sent[0].body.toStdString())["requestId"]);
 }
 
 TEST_F(ShopServiceTest, RefusalsComeBackAsFailures) {

@@ -21,6 +21,9 @@ struct PeerReply {
         CloseWithoutReply,
         /// Nothing at all; the connection stays open.
         Silent,
+        /// The backend handles the request (a purchase is booked), then the
+        /// connection is closed without reply: an answer lost on the way.
+        HandleThenClose,
     };
 
     int status = 200;

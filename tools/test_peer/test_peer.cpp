@@ -128,6 +128,11 @@ void TestPeer::answer(QTcpSocket *socket, const HttpRequest &request) {
         reply = takeScript(anyRequest);
     if (!reply)
         reply = _backend.handle(request);
+    if (reply->mode == PeerReply::Mode::HandleThenClose) {
+        _backend.handle(request);
+        socket->disconnectFromHost();
+        return;
+    }
     if (reply->delayBeforeHeaders.count() > 0) {
         QTimer::singleShot(reply->delayBeforeHeaders, socket, [socket, delayed = *reply] { write(socket, delayed); });
         return;
@@ -140,6 +145,7 @@ void TestPeer::write(QTcpSocket *socket, const PeerReply &reply) {
     case PeerReply::Mode::Silent:
         return;
     case PeerReply::Mode::CloseWithoutReply:
+    case PeerReply::Mode::HandleThenClose:
         socket->disconnectFromHost();
         return;
     case PeerReply::Mode::Normal:

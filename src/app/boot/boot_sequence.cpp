@@ -67,9 +67,12 @@ QFuture<BootData> BootSequence::run(const Inputs &inputs, QObject *context) {
     const AssetSource *assets = &inputs.assets;
 
     parseCatalogInBackground(std::move(catalogBytes))
-        .then(context, [=](CatalogResult parsed) {
+        .then(context, [=](QFuture<CatalogResult> done) {
             BootData data;
             try {
+                // A failed future rethrows here, so every failure of the parse
+                // reaches the error page instead of leaving the boot waiting.
+                const CatalogResult parsed = done.result();
                 if (!parsed.ok())
                     throw BootError(BootError::Kind::Catalog, parsed.error().message);
                 if (parsed.catalog()->questions().isEmpty())

@@ -25,7 +25,11 @@ SettingsController::SettingsController(db::AppDatabase &database, AppSettings in
 AppSettings SettingsController::load(db::Db &db)
 {
     const auto row = db.selectOneOrNone<db::SettingRow>(db::col(&db::SettingRow::key) == kRecordKey);
-    return AppSettings::decode(row ? std::optional<QString>(row->value) : std::nullopt);
+    QStringList faults;
+    AppSettings settings = AppSettings::decodeTolerant(row ? std::optional<QString>(row->value) : std::nullopt, faults);
+    for (const QString &fault : std::as_const(faults))
+        qCWarning(settingsLog).noquote() << "Einstellung nicht lesbar, Standardwert verwendet:" << fault;
+    return settings;
 }
 
 QFuture<void> SettingsController::update(const Transform &transform)

@@ -45,8 +45,10 @@ public:
     /// Starts from the settings the boot decoded; writes nothing.
     SettingsController(db::AppDatabase &database, AppSettings initial, QObject *parent = nullptr);
 
-    /// The stored record, or the defaults when none was written yet. Throws
-    /// SettingsDecodeError for a record that cannot be read.
+    /// The stored record, or the defaults when none was written yet. A
+    /// damaged record keeps every readable key and the default for each
+    /// unreadable one, each logged; the row stays as it is until a setting
+    /// changes.
     static AppSettings load(db::Db &db);
 
     const AppSettings &settings() const { return _settings; }

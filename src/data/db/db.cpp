@@ -121,25 +121,39 @@ void Db::fail(int code, const std::string &sql) const {
     QString message = QString::fromUtf8(sqlite3_errmsg(_handle));
     if (message.isEmpty() || message == u"not an error"_s)
         message = QString::fromUtf8(sqlite3_errstr(code));
+    Q_UNUSED(sql)
+    throw DbError(DbError::Kind::Statement, errorText(code, message), extended ? extended : code);
+}
+
+QString Db::errorText(int code, const QString &detail) {
     switch (code & 0xff) {
     case SQLITE_NOTADB:
-        message = u"Die Datei ist keine SQLite-Datenbank ("_s + message + u")."_s;
-        break;
+        return u"Die Datei ist keine SQLite-Datenbank ("_s + detail + u")."_s;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        message = u"Die Datenbank wird gerade von einem anderen Programm verwendet ("_s + message + u")."_s;
-        break;
+        return u"Die Datenbank wird gerade von einem anderen Programm verwendet ("_s + detail + u")."_s;
     case SQLITE_READONLY:
-        message = u"Die Datenbank ist schreibgeschützt ("_s + message + u")."_s;
-        break;
+        return u"Die Datenbank ist schreibgeschützt ("_s + detail + u")."_s;
     case SQLITE_CORRUPT:
-        message = u"Die Datenbankdatei ist beschädigt ("_s + message + u")."_s;
-        break;
+        return u"Die Datenbankdatei ist beschädigt ("_s + detail + u")."_s;
+    case SQLITE_FULL:
+        return u"Auf dem Datenträger ist kein Platz mehr frei; die Änderung wurde nicht gespeichert ("_s + detail +
+               u")."_s;
+    case SQLITE_IOERR:
+        return u"Die Datenbankdatei konnte nicht gelesen oder geschrieben werden (Ein-/Ausgabefehler: "_s + detail +
+               u")."_s;
+    case SQLITE_CANTOPEN:
+        return u"Die Datenbankdatei kann nicht geöffnet werden ("_s + detail + u")."_s;
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return u"Der Zugriff auf die Datenbankdatei wurde verweigert ("_s + detail + u")."_s;
+    case SQLITE_NOMEM:
+        return u"Für die Datenbank ist nicht genug Speicher frei ("_s + detail + u")."_s;
+    case SQLITE_PROTOCOL:
+        return u"Die Datenbank konnte nicht gesperrt werden ("_s + detail + u")."_s;
     default:
-        break;
+        return detail;
     }
-    Q_UNUSED(sql)
-    throw DbError(DbError::Kind::Statement, message, extended ? extended : code);
 }
 
 Db::Statement Db::prepare(const std::string &sql) {
@@ -276,8 +290,11 @@ void Db::flushMarks(std::set<std::string> marks) {
 }
 
 void Db::begin() {
+    // Immediate: the write lock is taken at the start, so a second writer
+    // waits out the busy timeout instead of failing on its first write after
+    // a read (a deferred transaction cannot wait for that upgrade).
     if (_depth == 0)
-        execute("BEGIN", {});
+        execute("BEGIN IMMEDIATE", {});
     else
         execute("SAVEPOINT lumora_sp" + std::to_string(_depth), {});
     ++_depth;

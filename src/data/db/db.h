@@ -67,6 +67,10 @@ public:
 
     QString path() const { return _path; }
 
+    /// The German text of an SQLite failure with result `code`; `detail` is
+    /// SQLite's own (English) description, kept in parentheses.
+    static QString errorText(int code, const QString &detail);
+
     // ---- raw SQL ------------------------------------------------------------
     /// A statement without result and without write notification (schema, pragmas).
     void rawStatement(const std::string &sql);

@@ -2,10 +2,25 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <new>
+
 namespace lumora {
 
+using namespace Qt::Literals::StringLiterals;
+
 QFuture<CatalogResult> parseCatalogInBackground(QByteArray bytes) {
-    return QtConcurrent::run([bytes = std::move(bytes)]() { return Catalog::parseBytes(bytes); });
+    return QtConcurrent::run([bytes = std::move(bytes)]() -> CatalogResult {
+        // A failure of any kind comes back as a typed result: an exception in
+        // the worker would only fail the future, which a value continuation skips.
+        try {
+            return Catalog::parseBytes(bytes);
+        } catch (const std::bad_alloc &) {
+            return CatalogError{CatalogError::Kind::format,
+                                u"Der Fragenkatalog ist zu groß für den verfügbaren Speicher."_s};
+        } catch (...) {
+            return CatalogError{CatalogError::Kind::format, u"Der Fragenkatalog konnte nicht gelesen werden."_s};
+        }
+    });
 }
 
 } // namespace lumora

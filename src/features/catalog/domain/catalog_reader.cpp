@@ -1,5 +1,6 @@
 #include "features/catalog/domain/catalog_reader.h"
 
+#include "features/catalog/domain/catalog_check.h"
 #include "features/catalog/domain/utf8_check.h"
 
 #include <nlohmann/json.hpp>
@@ -272,12 +273,59 @@ Area readArea(const Obj &o) {
     return area;
 }
 
+// A short excerpt of a value for an error text. The value may be nested
+// arbitrarily deep or be huge, so the walk stops at a few levels and a few
+// dozen characters instead of printing it all.
+constexpr qsizetype kExcerptLimit = 60;
+constexpr int kExcerptDepth = 3;
+
+void appendExcerpt(QString &out, const json &value, int depth) {
+    if (out.size() > kExcerptLimit)
+        return;
+    switch (value.type()) {
+    case json::value_t::array:
+    case json::value_t::object: {
+        const bool isArray = value.is_array();
+        out += isArray ? u'[' : u'{';
+        if (depth >= kExcerptDepth) {
+            if (!value.empty())
+                out += u'…';
+        } else {
+            bool first = true;
+            for (auto it = value.begin(); it != value.end(); ++it) {
+                if (out.size() > kExcerptLimit)
+                    break;
+                if (!first)
+                    out += u',';
+                first = false;
+                if (!isArray)
+                    out += u'"' + QString::fromStdString(it.key()).left(kExcerptLimit) + u"\":"_s;
+                appendExcerpt(out, *it, depth + 1);
+            }
+        }
+        out += isArray ? u']' : u'}';
+        return;
+    }
+    case json::value_t::string:
+        out += u'"' + Obj::toText(value).left(kExcerptLimit) + u'"';
+        return;
+    default:
+        out += QString::fromStdString(value.dump());
+        return;
+    }
+}
+
 QString formatValueText(const json *format) {
     if (!format || format->is_null())
         return u"null"_s;
+    QString out;
     if (format->is_string())
-        return Obj::toText(*format);
-    return QString::fromStdString(format->dump());
+        out = Obj::toText(*format);
+    else
+        appendExcerpt(out, *format, 0);
+    if (out.size() > kExcerptLimit)
+        out = out.left(kExcerptLimit) + u'…';
+    return out;
 }
 
 bool isFormatOne(const json *format) {
@@ -346,7 +394,9 @@ CatalogResult Catalog::fromJson(const json &root) {
     auto content = CatalogReader::read(root);
     if (auto *error = std::get_if<CatalogError>(&content))
         return *error;
-    return create(std::get<CatalogContent>(std::move(content)));
+    CatalogContent &read = std::get<CatalogContent>(content);
+    catalogCheck::markUnresolved(read);
+    return create(std::move(read));
 }
 
 CatalogResult Catalog::parseBytes(const QByteArray &bytes) {
@@ -359,8 +409,19 @@ CatalogResult Catalog::parseBytes(const QByteArray &bytes) {
         // The library's own text is English and internal; the position is what helps.
         return CatalogError{CatalogError::Kind::format, u"Ungültiges JSON im Fragenkatalog (Fehler bei Byte "_s +
                                                             QString::number(e.byte) + u")."_s};
+    } catch (const json::out_of_range &) {
+        return CatalogError{CatalogError::Kind::format,
+                            u"Ungültiges JSON im Fragenkatalog: eine Zahl liegt außerhalb des darstellbaren Bereichs."_s};
+    } catch (const json::exception &) {
+        return CatalogError{CatalogError::Kind::format, u"Ungültiges JSON im Fragenkatalog."_s};
     }
-    return fromJson(root);
+    try {
+        return fromJson(root);
+    } catch (const json::exception &) {
+        // The reader checks every kind before it reads; this is the last guard
+        // so that no library error leaves the loader untyped.
+        return CatalogError{CatalogError::Kind::format, u"Der Fragenkatalog konnte nicht gelesen werden."_s};
+    }
 }
 
 CatalogResult Catalog::parse(const QString &text) {

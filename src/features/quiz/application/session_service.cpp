@@ -1,6 +1,7 @@
 #include "features/quiz/application/session_service.h"
 
 #include "core/time/learning_calendar.h"
+#include "core/util/saturating.h"
 #include "data/db/tables/coin_tables.h"
 #include "data/db/tables/learning_state_tables.h"
 #include "data/db/tables/progress_tables.h"
@@ -220,12 +221,12 @@ SessionService::Finished SessionService::finishInTransaction(db::Db &tx, const Q
         const Instant answeredAt = answeredByKey.value(*row.rewardKey);
         if (row.status != LedgerStatus::rejected() && !(row.createdAt < session->startedAt) &&
             !(row.createdAt < answeredAt))
-            coins += row.amount;
+            coins = saturatingAdd(coins, row.amount);
     }
     const auto book = [&](const RewardClaim &claim) {
         if (!ledger.addClaim(claim))
             return false;
-        coins += claim.amount;
+        coins = saturatingAdd(coins, claim.amount);
         return true;
     };
 
@@ -294,7 +295,7 @@ SessionService::Finished SessionService::finishInTransaction(db::Db &tx, const Q
     tx.upsert(db::DailyStatsCompanion::fromRow(today));
 
     summary.xp = int(answerXp) + roundXp;
-    summary.coins = int(coins);
+    summary.coins = clampToInt(coins);
     if (!sessions.markFinished(id, summary.encode()))
         throw NotFinished{};
     return {summary, true};
@@ -316,7 +317,7 @@ SessionSummary SessionService::withAchievements(const QString &id, SessionSummar
         extended.achievements = evaluation.ids();
         // An achievement unlocked again after a reset of the learning progress
         // finds its claim in the ledger and pays nothing this time.
-        extended.coins += evaluation.coins();
+        extended.coins = clampToInt(qint64(extended.coins) + evaluation.coins());
         SessionRepository(_db, _deps.clock).setResult(id, extended.encode());
         return extended;
     } catch (const std::exception &e) {

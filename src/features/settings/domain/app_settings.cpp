@@ -177,42 +177,90 @@ std::optional<ThemeMode> themeModeFromName(QStringView name) {
     return enumByName({ThemeMode::System, ThemeMode::Light, ThemeMode::Dark}, themeModeName, name);
 }
 
-AppSettings AppSettings::decode(const std::optional<QString> &text) {
-    if (!text)
-        return AppSettings();
-    const QByteArray bytes = text->toUtf8();
-    Json parsed;
+namespace {
+
+Json parseRecord(const QString &text) {
+    const QByteArray bytes = text.toUtf8();
     try {
-        parsed = Json::parse(bytes.cbegin(), bytes.cend());
+        return Json::parse(bytes.cbegin(), bytes.cend());
     } catch (const Json::parse_error &e) {
         // The library's own text is English and internal; the position is what helps.
         throw SettingsDecodeError("Gespeicherte Einstellungen sind kein gültiges JSON (Fehler bei Byte " +
                                   std::to_string(e.byte) + ").");
+    } catch (const Json::exception &) {
+        // A number beyond the range of a double (1e400) and the like.
+        throw SettingsDecodeError("Gespeicherte Einstellungen enthalten eine Zahl außerhalb des darstellbaren Bereichs.");
     }
-    return fromJson(parsed);
+}
+
+// Runs one key's read; with a fault list the key's fault is noted and its
+// default kept, without one the fault propagates.
+template <class Read>
+void readKey(QStringList *faults, Read read) {
+    if (!faults) {
+        read();
+        return;
+    }
+    try {
+        read();
+    } catch (const SettingsDecodeError &e) {
+        faults->append(QString::fromUtf8(e.what()));
+    } catch (const Json::exception &) {
+        faults->append(u"Gespeicherte Einstellungen: ein Wert ist nicht lesbar"_s);
+    }
+}
+
+} // namespace
+
+AppSettings AppSettings::decode(const std::optional<QString> &text) {
+    if (!text)
+        return AppSettings();
+    return fromJson(parseRecord(*text));
+}
+
+AppSettings AppSettings::decodeTolerant(const std::optional<QString> &text, QStringList &faults) {
+    if (!text)
+        return AppSettings();
+    Json parsed;
+    try {
+        parsed = parseRecord(*text);
+        if (!parsed.is_object())
+            throw SettingsDecodeError("Gespeicherte Einstellungen sind kein JSON-Objekt");
+    } catch (const SettingsDecodeError &e) {
+        faults.append(QString::fromUtf8(e.what()));
+        return AppSettings();
+    }
+    return read(parsed, &faults);
 }
 
 AppSettings AppSettings::fromJson(const nlohmann::ordered_json &object) {
     if (!object.is_object())
         throw SettingsDecodeError("Gespeicherte Einstellungen sind kein JSON-Objekt");
+    return read(object, nullptr);
+}
+
+AppSettings AppSettings::read(const nlohmann::ordered_json &object, QStringList *faults) {
     AppSettings s;
-    s._sfxEnabled = readBool(object, key::sfxEnabled, kDefaultSfxEnabled);
-    s._musicEnabled = readBool(object, key::musicEnabled, kDefaultMusicEnabled);
-    s._sfxVolume = readReal(object, key::sfxVolume, kDefaultSfxVolume);
-    s._musicVolume = readReal(object, key::musicVolume, kDefaultMusicVolume);
-    s._hapticsEnabled = readBool(object, key::hapticsEnabled, kDefaultHapticsEnabled);
-    s._reducedMotion = readBool(object, key::reducedMotion, kDefaultReducedMotion);
-    s._dailyGoal = readInt(object, key::dailyGoal, kDefaultDailyGoal);
-    s._preferredSections = normalisedSections(readTextList(object, key::preferredSections));
-    s._learningHints = readBool(object, key::learningHints, kDefaultLearningHints);
-    s._remindersEnabled = readBool(object, key::remindersEnabled, kDefaultRemindersEnabled);
-    s._reminderMinutes = readInt(object, key::reminderMinutes, kDefaultReminderMinutes);
-    s._themeMode = readThemeMode(object, key::themeMode);
-    s._examTargetPercent = readInt(object, key::examTargetPercent, kDefaultExamTargetPercent);
-    s._activeExam = readOptionalText(object, key::activeExam);
-    s._examDates = readTextMap(object, key::examDates);
-    if (const auto weekdays = readWeekdays(object, key::studyWeekdays))
-        s._studyWeekdays = normalisedWeekdays(*weekdays);
+    readKey(faults, [&] { s._sfxEnabled = readBool(object, key::sfxEnabled, kDefaultSfxEnabled); });
+    readKey(faults, [&] { s._musicEnabled = readBool(object, key::musicEnabled, kDefaultMusicEnabled); });
+    readKey(faults, [&] { s._sfxVolume = readReal(object, key::sfxVolume, kDefaultSfxVolume); });
+    readKey(faults, [&] { s._musicVolume = readReal(object, key::musicVolume, kDefaultMusicVolume); });
+    readKey(faults, [&] { s._hapticsEnabled = readBool(object, key::hapticsEnabled, kDefaultHapticsEnabled); });
+    readKey(faults, [&] { s._reducedMotion = readBool(object, key::reducedMotion, kDefaultReducedMotion); });
+    readKey(faults, [&] { s._dailyGoal = readInt(object, key::dailyGoal, kDefaultDailyGoal); });
+    readKey(faults,
+            [&] { s._preferredSections = normalisedSections(readTextList(object, key::preferredSections)); });
+    readKey(faults, [&] { s._learningHints = readBool(object, key::learningHints, kDefaultLearningHints); });
+    readKey(faults, [&] { s._remindersEnabled = readBool(object, key::remindersEnabled, kDefaultRemindersEnabled); });
+    readKey(faults, [&] { s._reminderMinutes = readInt(object, key::reminderMinutes, kDefaultReminderMinutes); });
+    readKey(faults, [&] { s._themeMode = readThemeMode(object, key::themeMode); });
+    readKey(faults, [&] { s._examTargetPercent = readInt(object, key::examTargetPercent, kDefaultExamTargetPercent); });
+    readKey(faults, [&] { s._activeExam = readOptionalText(object, key::activeExam); });
+    readKey(faults, [&] { s._examDates = readTextMap(object, key::examDates); });
+    readKey(faults, [&] {
+        if (const auto weekdays = readWeekdays(object, key::studyWeekdays))
+            s._studyWeekdays = normalisedWeekdays(*weekdays);
+    });
     return s;
 }
 

@@ -59,6 +59,12 @@ public:
     /// Reads each known key; missing keys and null take the default, unknown
     /// keys are ignored. Throws SettingsDecodeError like `decode`.
     static AppSettings fromJson(const nlohmann::ordered_json &object);
+    /// The settings of a stored record that may be damaged: every readable
+    /// key is taken, every unreadable one (or the whole record, when it is no
+    /// JSON object) keeps its default, and each fault is appended to `faults`
+    /// as one German line. Settings are conveniences; a damaged one never
+    /// stops the app.
+    static AppSettings decodeTolerant(const std::optional<QString> &text, QStringList &faults);
     /// The record, keys in field order.
     nlohmann::ordered_json toJson() const;
     /// The record as compact JSON text.
@@ -123,6 +129,7 @@ public:
     friend bool operator==(const AppSettings &, const AppSettings &) = default;
 
 private:
+    static AppSettings read(const nlohmann::ordered_json &object, QStringList *faults);
     template <typename T>
     AppSettings with(T AppSettings::*member, T value) const {
         AppSettings copy = *this;

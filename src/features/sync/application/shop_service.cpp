@@ -2,6 +2,7 @@
 
 #include "data/db/app_database.h"
 #include "data/db/tables/coin_tables.h"
+#include "data/db/tables/inventory_tables.h"
 #include "features/economy/data/ledger_status.h"
 #include "features/sync/application/inventory_mirror.h"
 #include "features/sync/domain/backend_exception.h"
@@ -73,6 +74,11 @@ QString ShopService::offlineMessage() {
     return u"Keine Verbindung. Käufe mit Coins benötigen eine Internetverbindung."_s;
 }
 
+QString ShopService::checkingMessage() {
+    return u"Der Kauf wird geprüft: Die Antwort des Servers ist nicht angekommen. Ein neuer Versuch bucht nicht doppelt "
+           "ab."_s;
+}
+
 QCoro::Task<CoinPurchaseResult> ShopService::buyWithCoins(Cosmetic cosmetic) {
     if (_busy)
         co_return CoinPurchaseFailed{busyMessage(), false};
@@ -82,14 +88,22 @@ QCoro::Task<CoinPurchaseResult> ShopService::buyWithCoins(Cosmetic cosmetic) {
         co_return CoinPurchaseFailed{noCoinPriceMessage(), false};
 
     const BusyGuard guard(_busy);
+    const QString itemId = cosmetic.id;
     std::optional<BackendException> refused;
     try {
         co_await purchase(std::move(cosmetic), *price);
     } catch (const BackendException &error) {
         refused = error;
     }
-    if (refused)
+    if (refused) {
+        // An answer of the server is definite: the request is settled. Without
+        // one (time-out, dropped connection) the server may have booked it.
+        if (refused->offline() && _openRequests.contains(itemId))
+            co_return CoinPurchaseFailed{checkingMessage(), false, true};
+        _openRequests.remove(itemId);
         co_return failureOf(*refused);
+    }
+    _openRequests.remove(itemId);
     co_return CoinPurchaseOk{};
 }
 
@@ -100,7 +114,21 @@ QCoro::Task<> ShopService::purchase(Cosmetic cosmetic, qint64 price) {
     QFuture<void> beforePurchase = _deps.sync.syncNow(u"before-purchase"_s);
     co_await beforePurchase;
 
-    const SpendResult reply = co_await _deps.backend.buyItem(profile.token, price, cosmetic.id, _deps.requestIds.next());
+    const std::optional<QString> open =
+        _openRequests.contains(cosmetic.id) ? std::optional(_openRequests.value(cosmetic.id)) : std::nullopt;
+    if (open) {
+        // An earlier attempt went out without an answer. When the sync has
+        // brought the item, the server booked it then: nothing more to buy.
+        QFuture<bool> owned = _deps.database.run([id = cosmetic.id](db::Db &db) {
+            return db.count<db::InventoryRow>(db::col(&db::InventoryRow::itemId) == id &&
+                                              db::col(&db::InventoryRow::revoked) == false) > 0;
+        });
+        if (co_await owned)
+            co_return;
+    }
+    const QString requestId = open ? *open : _deps.requestIds.next();
+    _openRequests.insert(cosmetic.id, requestId);
+    const SpendResult reply = co_await _deps.backend.buyItem(profile.token, price, cosmetic.id, requestId);
 
     // Ledger entry, balance and inventory together: a reply stored halfway
     // would show an owned item without its debit, or the reverse.

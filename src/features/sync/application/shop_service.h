@@ -7,6 +7,7 @@
 #include "features/sync/application/sync_service.h"
 #include "features/sync/data/economy_backend.h"
 
+#include <QHash>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -29,6 +30,9 @@ struct CoinPurchaseOk {
 struct CoinPurchaseFailed {
     QString message;
     bool insufficient = false;
+    /// The server may have booked it (its answer was lost); the next attempt
+    /// settles it with the same request and never charges twice.
+    bool checking = false;
 
     friend bool operator==(const CoinPurchaseFailed &, const CoinPurchaseFailed &) = default;
 };
@@ -58,6 +62,9 @@ public:
     QCoro::Task<CoinPurchaseResult> buyWithCoins(Cosmetic cosmetic);
 
     bool isBusy() const { return _busy; }
+    /// Whether a purchase of this item is still open: sent, but the server's
+    /// answer never arrived.
+    bool isChecking(const QString &itemId) const { return _openRequests.contains(itemId); }
 
     /// "Ein Kauf wird bereits verarbeitet."
     static QString busyMessage();
@@ -65,12 +72,19 @@ public:
     static QString noCoinPriceMessage();
     /// "Keine Verbindung. Käufe mit Coins benötigen eine Internetverbindung."
     static QString offlineMessage();
+    /// The text while a sent purchase awaits the server's verdict.
+    static QString checkingMessage();
 
 private:
+    /// Sells the item, or finds it booked by an earlier attempt whose answer
+    /// was lost.
     QCoro::Task<> purchase(Cosmetic cosmetic, qint64 price);
 
     Dependencies _deps;
     bool _busy = false;
+    /// Item id → request id of a purchase sent without a definite answer.
+    /// Every retry sends the same id, so the server books it at most once.
+    QHash<QString, QString> _openRequests;
 };
 
 } // namespace lumora

@@ -31,7 +31,7 @@ ClaimResult claimResult(const nlohmann::json &value, const QString &path) {
     return ClaimResult{
         .eventId = fields.credential("eventId"),
         .accepted = fields.boolean("accepted"),
-        .amount = fields.optionalInteger("amount").value_or(0),
+        .amount = fields.optionalAmount("amount").value_or(0),
         .note = fields.optionalString("note"),
     };
 }
@@ -62,7 +62,7 @@ ServerEntry entry(const nlohmann::json &value, const QString &path) {
         .eventId = fields.credential("eventId"),
         .rewardKey = fields.optionalString("rewardKey"),
         .kind = fields.string("kind"),
-        .amount = fields.integer("amount"),
+        .amount = fields.amount("amount"),
         .reason = fields.optionalString("reason").value_or(QString()),
         .createdAt = fields.instant("createdAt"),
     };

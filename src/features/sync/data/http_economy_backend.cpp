@@ -58,6 +58,10 @@ BackendException refusal(int status, const nlohmann::json &reply) {
     const std::optional<QString> message = fields.optionalString("message");
     const std::optional<QString> code = fields.optionalString("code");
     QString text = message ? plainServerText(*message) : QString();
+    // A redirect is never followed (the token must not travel elsewhere); the
+    // user learns that the server sent them on, not only a bare number.
+    if (status >= 300 && status < 400)
+        text = BackendException::redirectMessage(status);
     if (text.isEmpty())
         text = BackendException::fallbackMessage(status);
     return BackendException(text, status, false, code);

@@ -1,6 +1,7 @@
 #include "features/sync/data/keychain_secret_store.h"
 
 #include "features/sync/data/credential_store.h"
+#include "features/sync/data/sync_log.h"
 
 #include <qt6keychain/keychain.h>
 
@@ -29,10 +30,31 @@ QCoro::Task<> finish(QKeychain::Job &job) {
 }
 
 [[noreturn]] void fail(const QKeychain::Job &job) {
-    throw CredentialStoreError(job.errorString().isEmpty() ? u"Fehler des sicheren Speichers"_s : job.errorString());
+    // The library's own text is English and often only "Unknown error".
+    qCDebug(lumoraSync).noquote() << "keychain:" << job.error() << job.errorString();
+    throw CredentialStoreError(keychainErrorText(job.error()));
 }
 
 } // namespace
+
+QString keychainErrorText(int code) {
+    switch (code) {
+    case QKeychain::EntryNotFound:
+        return u"Kein Eintrag im sicheren Speicher."_s;
+    case QKeychain::CouldNotDeleteEntry:
+        return u"Der Eintrag im sicheren Speicher konnte nicht gelöscht werden."_s;
+    case QKeychain::AccessDeniedByUser:
+        return u"Der Zugriff auf den sicheren Speicher wurde abgelehnt."_s;
+    case QKeychain::AccessDenied:
+        return u"Kein Zugriff auf den sicheren Speicher."_s;
+    case QKeychain::NoBackendAvailable:
+        return u"Auf diesem System ist kein sicherer Speicher verfügbar."_s;
+    case QKeychain::NotImplemented:
+        return u"Der sichere Speicher unterstützt diesen Vorgang nicht."_s;
+    default:
+        return u"Unbekannter Fehler des sicheren Speichers."_s;
+    }
+}
 
 QCoro::Task<std::optional<QString>> KeychainSecretStore::readSecret(QString key) {
     auto job = std::make_unique<QKeychain::ReadPasswordJob>(serviceName);

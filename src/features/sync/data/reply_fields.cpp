@@ -90,6 +90,20 @@ std::optional<qint64> ReplyFields::optionalInteger(const char *key) const {
     return integer(key);
 }
 
+qint64 ReplyFields::amount(const char *key) const {
+    const qint64 value = integer(key);
+    if (value < -kAmountLimit || value > kAmountLimit)
+        throw ProtocolError(u"Ungültige Antwort des Servers: "_s + quoted(pathOf(key)) +
+                            u" liegt außerhalb des zulässigen Bereichs."_s);
+    return value;
+}
+
+std::optional<qint64> ReplyFields::optionalAmount(const char *key) const {
+    if (!find(key))
+        return std::nullopt;
+    return amount(key);
+}
+
 bool ReplyFields::boolean(const char *key) const {
     const nlohmann::json &field = require(key);
     if (!field.is_boolean())

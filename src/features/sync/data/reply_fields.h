@@ -27,6 +27,11 @@ public:
     /// A JSON integer (never 5.0) within the range of qint64.
     qint64 integer(const char *key) const;
     std::optional<qint64> optionalInteger(const char *key) const;
+    /// A coin amount of one entry: an integer within ±`kAmountLimit`. Larger
+    /// values are no answer of a sane server and would overflow sums.
+    qint64 amount(const char *key) const;
+    std::optional<qint64> optionalAmount(const char *key) const;
+    static constexpr qint64 kAmountLimit = 1'000'000;
     std::optional<bool> optionalBool(const char *key) const;
     bool boolean(const char *key) const;
     /// ISO-8601 text, converted to UTC.

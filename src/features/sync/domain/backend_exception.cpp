@@ -23,4 +23,8 @@ QString BackendException::fallbackMessage(int status) {
     return u"Serverfehler ("_s + QString::number(status) + u")."_s;
 }
 
+QString BackendException::redirectMessage(int status) {
+    return u"Serverfehler ("_s + QString::number(status) + u"): Der Server hat die Anfrage an eine andere Adresse umgeleitet."_s;
+}
+
 } // namespace lumora

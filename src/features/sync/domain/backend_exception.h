@@ -27,6 +27,8 @@ public:
     static BackendException noConnection();
     /// "Serverfehler (<status>).", the text shown when a refusal carries no message.
     static QString fallbackMessage(int status);
+    /// The text of a redirect, which is never followed.
+    static QString redirectMessage(int status);
 
 private:
     QString _message;
