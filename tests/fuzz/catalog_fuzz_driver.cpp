@@ -45,7 +45,9 @@ struct Options {
         std::fclose(f);
         std::fprintf(stderr, "catalog fuzz: input written to %s\n", path.c_str());
     }
-    std::exit(1);
+    // The watchdog thread still runs; leave without running destructors.
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 // ---- consistency of an accepted catalog ------------------------------------
