@@ -15,6 +15,10 @@
 #include <QUrl>
 #include <QtQml/QQmlExtensionPlugin>
 
+#ifdef LUMORA_BENCH_APP
+#include "start_probe.h"
+#endif
+
 Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_AppPlugin)
@@ -34,6 +38,10 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setOrganizationName(u"Lumora"_s);
     QGuiApplication::setApplicationVersion(QStringLiteral(LUMORA_VERSION));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Austria));
+#ifdef LUMORA_BENCH_APP
+    if (const auto bare = lumora::bench::runBareWindowIfAsked(app))
+        return *bare;
+#endif
 
     lumora::LicenceRegistry::instance().add(u"Instrument Sans"_s, [] {
         QFile text(u":/assets/fonts/InstrumentSans-OFL.txt"_s);
@@ -44,7 +52,11 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setFont(QFont(u"Instrument Sans"_s));
     lumora::registerIconFont();
 
-    lumora::AppRoot root(lumora::AppRoot::systemPlatform());
+    lumora::AppRoot::Platform platform = lumora::AppRoot::systemPlatform();
+#ifdef LUMORA_BENCH_APP
+    lumora::bench::applyAssetRoot(platform);
+#endif
+    lumora::AppRoot root(std::move(platform));
 
     lumora::qml::installTheme(root.theme());
     QQmlApplicationEngine engine;
@@ -55,6 +67,9 @@ int main(int argc, char *argv[]) {
     engine.load(QUrl(u"qrc:/Lumora/App/Main.qml"_s));
     if (engine.rootObjects().isEmpty())
         return 1;
+#ifdef LUMORA_BENCH_APP
+    lumora::bench::watchStart(engine, root);
+#endif
     root.start();
     return app.exec();
 }
