@@ -82,6 +82,9 @@ struct Fixture {
     QTemporaryDir dir;
     std::unique_ptr<db::Db> db;
     FixedClock clock;
+    // One source for every start: the stored rounds' ids must not repeat.
+    SequentialUuidSource uuids;
+    sqlite3 *reader = nullptr;
     Fixture() : db(db::schema::openAndMigrate(dir.filePath(u"lumora.sqlite"_s))) {
         storeProgress(*db, *catalog(), clock.now());
         db->transaction([&](db::Db &tx) {
@@ -97,7 +100,9 @@ struct Fixture {
                              {"attempts"});
             }
         });
+        sqlite3_open_v2(dir.filePath(u"lumora.sqlite"_s).toUtf8().constData(), &reader, SQLITE_OPEN_READONLY, nullptr);
     }
+    ~Fixture() { sqlite3_close(reader); }
 };
 
 Fixture &fixture() {
@@ -107,9 +112,7 @@ Fixture &fixture() {
 
 // The floor of a start that reads the learning state: sqlite stepping over
 // every stored state and touching each column, with no conversion at all.
-void bareReadOfStates(const QString &path) {
-    sqlite3 *handle = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
+void bareReadOfStates(sqlite3 *handle) {
     sqlite3_stmt *stmt = nullptr;
     sqlite3_prepare_v2(handle, "SELECT * FROM question_states", -1, &stmt, nullptr);
     std::size_t bytes = 0;
@@ -118,7 +121,6 @@ void bareReadOfStates(const QString &path) {
             bytes += std::size_t(sqlite3_column_bytes(stmt, i)) + std::size_t(sqlite3_column_int64(stmt, i) & 1);
     }
     sqlite3_finalize(stmt);
-    sqlite3_close(handle);
     benchmark::DoNotOptimize(bytes);
 }
 
@@ -133,15 +135,12 @@ double msSince(Steady::time_point t0) {
 // stored state. Reports both medians and their ratio.
 void startRound(benchmark::State &state, QuizMode mode, int count) {
     Fixture &f = fixture();
-    SequentialUuidSource uuids;
     SeededRandomSource random(3);
     const RewardRules rules{RewardConfig{}};
     const QList<AkteDef> akten;
-    const SessionService::Dependencies deps{f.clock, catalog(), rules, akten, uuids, random, [] { return 10; }, {}};
+    const SessionService::Dependencies deps{f.clock, catalog(), rules, akten, f.uuids, random, [] { return 10; }, {}};
     const QuizConfig config({.mode = mode, .questionCount = count});
     const QuizConfig training({.mode = QuizMode::training, .questionCount = 20});
-    const QString path = f.dir.filePath(u"lumora.sqlite"_s);
-
     std::vector<double> ms, floorMs;
     for (auto _ : state) {
         auto t0 = Steady::now();
@@ -154,7 +153,7 @@ void startRound(benchmark::State &state, QuizMode mode, int count) {
         state.PauseTiming();
         t0 = Steady::now();
         benchmark::DoNotOptimize(SessionService(*f.db, deps).start(training));
-        bareReadOfStates(path);
+        bareReadOfStates(f.reader);
         floorMs.push_back(msSince(t0));
         state.ResumeTiming();
     }
@@ -190,9 +189,8 @@ BENCHMARK(loadProgressForPicking)->Unit(benchmark::kMillisecond);
 
 void bareRead(benchmark::State &state) {
     Fixture &f = fixture();
-    const QString path = f.dir.filePath(u"lumora.sqlite"_s);
     for (auto _ : state)
-        bareReadOfStates(path);
+        bareReadOfStates(f.reader);
 }
 BENCHMARK(bareRead)->Unit(benchmark::kMillisecond);
 
