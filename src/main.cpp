@@ -17,6 +17,10 @@
 #include <QWindow>
 #include <QtQml/QQmlExtensionPlugin>
 
+#ifdef LUMORA_BENCH_APP
+#include "start_probe.h"
+#endif
+
 Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_AppPlugin)
@@ -36,6 +40,10 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setOrganizationName(u"Lumora"_s);
     QGuiApplication::setApplicationVersion(QStringLiteral(LUMORA_VERSION));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Austria));
+#ifdef LUMORA_BENCH_APP
+    if (const auto bare = lumora::bench::runBareWindowIfAsked(app))
+        return *bare;
+#endif
 
     lumora::LicenceRegistry::instance().add(u"Instrument Sans"_s, [] {
         QFile text(u":/assets/fonts/InstrumentSans-OFL.txt"_s);
@@ -47,6 +55,9 @@ int main(int argc, char *argv[]) {
     lumora::registerIconFont();
 
     lumora::AppRoot::Platform platform = lumora::AppRoot::systemPlatform();
+#ifdef LUMORA_BENCH_APP
+    lumora::bench::applyAssetRoot(platform);
+#endif
     // A second launch on the same store brings the running window forward
     // and ends before it opens the database.
     lumora::SingleInstance instance(platform.dataDirectory);
@@ -77,6 +88,9 @@ int main(int argc, char *argv[]) {
             }
         }
     });
+#ifdef LUMORA_BENCH_APP
+    lumora::bench::watchStart(engine, root);
+#endif
     root.start();
     return app.exec();
 }

@@ -2,12 +2,16 @@
 
 #include "features/catalog/application/catalog_query.h"
 #include "features/catalog/domain/catalog.h"
+#include "features/catalog/ui/hit_list_model.h"
 
 #include <nlohmann/json.hpp>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -32,7 +36,7 @@ void BM_BareJsonParse(benchmark::State &state) {
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
-// Strict UTF-8 check, JSON parse, model build and every search text.
+// Strict UTF-8 check, JSON parse and model build: what a start waits for.
 void BM_CatalogParseBytes(benchmark::State &state) {
     const QByteArray &bytes = catalogBytes(int(state.range(0)));
     for (auto _ : state) {
@@ -44,11 +48,26 @@ void BM_CatalogParseBytes(benchmark::State &state) {
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
+// The same and every search text, as a start made them all before.
+void BM_CatalogParseAndPrepareSearch(benchmark::State &state) {
+    const QByteArray &bytes = catalogBytes(int(state.range(0)));
+    for (auto _ : state) {
+        CatalogResult result = Catalog::parseBytes(bytes);
+        if (!result.ok())
+            state.SkipWithError(result.error().message.toStdString().c_str());
+        else
+            result.catalog()->prepareSearch();
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
 std::shared_ptr<const Catalog> loadedCatalog(int questions) {
     static std::map<int, std::shared_ptr<const Catalog>> cache;
     auto &c = cache[questions];
     if (!c)
         c = Catalog::parseBytes(catalogBytes(questions)).catalog();
+    c->prepareSearch();
     return c;
 }
 
@@ -95,12 +114,48 @@ void BM_QueryParagraphAndWord(benchmark::State &state) {
     state.counters["hits"] = double(hits);
 }
 
+// A keystroke as the browser lives it: the hits of "Übergabe", then of
+// "gericht", each handed to the list model and the first screenful of rows
+// read as a list view reads them. Reports the search alone and with the model.
+void BM_KeystrokeWithListModel(benchmark::State &state) {
+    const auto catalog = loadedCatalog(int(state.range(0)));
+    const CatalogQuery queries[] = {CatalogQuery().copyWith({.text = u"Übergabe"_s}),
+                                    CatalogQuery().copyWith({.text = u"gericht"_s})};
+    const Instant now = Instant::fromUtc(2025, 6, 1, 12, 0);
+    HitListModel model;
+    const QList<int> roles = model.roleNames().keys();
+    std::vector<double> searchMs, totalMs;
+    using Steady = std::chrono::steady_clock;
+    int turn = 0;
+    for (auto _ : state) {
+        const auto t0 = Steady::now();
+        QList<CatalogHit> hits = computeCatalogHits(*catalog, queries[turn++ % 2], {}, now);
+        const auto t1 = Steady::now();
+        model.setHits(catalog, std::move(hits));
+        for (int row = 0; row < std::min(model.rowCount(), 20); ++row) {
+            for (int role : roles)
+                benchmark::DoNotOptimize(model.data(model.index(row), role));
+        }
+        const auto t2 = Steady::now();
+        searchMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        totalMs.push_back(std::chrono::duration<double, std::milli>(t2 - t0).count());
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["search_ms"] = median(searchMs);
+    state.counters["with_model_ms"] = median(totalMs);
+}
+
 } // namespace
 
-BENCHMARK(BM_BareJsonParse)->Arg(5000)->Arg(30000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CatalogParseBytes)->Arg(5000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareJsonParse)->Arg(5000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatalogParseBytes)->Arg(5000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatalogParseAndPrepareSearch)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QueryOneToken)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QueryFrequentToken)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QueryParagraphAndWord)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeystrokeWithListModel)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

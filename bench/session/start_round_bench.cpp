@@ -1,7 +1,8 @@
-// Starting a training round of 20 over a catalog of 30,000 questions with a
-// stored learning state for every one of them: reading the progress, picking,
-// the option orders and the stored round, as the round start does it on the
-// database worker. Reports the median and p99 of one start.
+// Starting rounds over a catalog of 30,000 questions with a stored learning
+// state for every one of them and 100,000 recorded answers: reading the
+// progress, picking, the option orders and the stored round, as the round
+// start does it on the database worker. Reports the median and p99 of one
+// start and its ratio to the floor measured in the same run.
 #include "core/util/uuid_source.h"
 #include "data/db/schema.h"
 #include "data/db/tables/learning_state_tables.h"
@@ -12,6 +13,8 @@
 #include "catalog_generator.h"
 
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 #include <benchmark/benchmark.h>
 
@@ -73,71 +76,128 @@ double percentile(std::vector<double> values, double p) {
     return values[std::min(at, values.size() - 1)];
 }
 
-void startTrainingRound(benchmark::State &state) {
+// The stored learning state of every question and 100,000 recorded answers
+// (20 rounds of 5,000), made once and shared by every benchmark below.
+struct Fixture {
     QTemporaryDir dir;
-    auto db = db::schema::openAndMigrate(dir.filePath(u"lumora.sqlite"_s));
+    std::unique_ptr<db::Db> db;
     FixedClock clock;
-    const auto questions = catalog();
-    storeProgress(*db, *questions, clock.now());
+    // One source for every start: the stored rounds' ids must not repeat.
     SequentialUuidSource uuids;
+    sqlite3 *reader = nullptr;
+    Fixture() : db(db::schema::openAndMigrate(dir.filePath(u"lumora.sqlite"_s))) {
+        storeProgress(*db, *catalog(), clock.now());
+        db->transaction([&](db::Db &tx) {
+            const QList<const Question *> &questions = catalog()->playable();
+            for (int i = 0; i < 100000; ++i) {
+                const Question &q = *questions[i % questions.size()];
+                const Instant at = clock.now().addSecs(-qint64(i % 40) * 86400);
+                tx.rawUpdate("INSERT INTO attempts (id, session_id, question_id, mode, outcome, answered_at, "
+                             "day_key, catalog_version, revision, solution_hash) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                             {u"attempt-"_s + QString::number(i), u"session-"_s + QString::number(i / 5000), q.id,
+                              u"training"_s, i % 5 == 0 ? u"wrong"_s : u"correct"_s, at.toIsoText(),
+                              at.toIsoText().left(10), u"1"_s, q.revision, q.solutionHash},
+                             {"attempts"});
+            }
+        });
+        sqlite3_open_v2(dir.filePath(u"lumora.sqlite"_s).toUtf8().constData(), &reader, SQLITE_OPEN_READONLY, nullptr);
+    }
+    ~Fixture() { sqlite3_close(reader); }
+};
+
+Fixture &fixture() {
+    static Fixture f;
+    return f;
+}
+
+// The floor of a start that reads the learning state: sqlite stepping over
+// every stored state and touching each column, with no conversion at all.
+void bareReadOfStates(sqlite3 *handle) {
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(handle, "SELECT * FROM question_states", -1, &stmt, nullptr);
+    std::size_t bytes = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int i = 0, n = sqlite3_column_count(stmt); i < n; ++i)
+            bytes += std::size_t(sqlite3_column_bytes(stmt, i)) + std::size_t(sqlite3_column_int64(stmt, i) & 1);
+    }
+    sqlite3_finalize(stmt);
+    benchmark::DoNotOptimize(bytes);
+}
+
+using Steady = std::chrono::steady_clock;
+
+double msSince(Steady::time_point t0) {
+    return std::chrono::duration<double, std::milli>(Steady::now() - t0).count();
+}
+
+// One start of `mode`, and in each iteration the same run's floor: a
+// training start (which reads no learning state) plus a bare read of every
+// stored state. Reports both medians and their ratio.
+void startRound(benchmark::State &state, QuizMode mode, int count) {
+    Fixture &f = fixture();
     SeededRandomSource random(3);
     const RewardRules rules{RewardConfig{}};
     const QList<AkteDef> akten;
-    const SessionService::Dependencies deps{clock, questions, rules, akten, uuids, random, [] { return 10; }, {}};
-    const QuizConfig config({.mode = QuizMode::training, .questionCount = 20});
-
-    std::vector<double> ms;
-    using Steady = std::chrono::steady_clock;
+    const SessionService::Dependencies deps{f.clock, catalog(), rules, akten, f.uuids, random, [] { return 10; }, {}};
+    const QuizConfig config({.mode = mode, .questionCount = count});
+    const QuizConfig training({.mode = QuizMode::training, .questionCount = 20});
+    std::vector<double> ms, floorMs;
     for (auto _ : state) {
-        const auto t0 = Steady::now();
-        const StartResult result = SessionService(*db, deps).start(config);
-        ms.push_back(std::chrono::duration<double, std::milli>(Steady::now() - t0).count());
-        if (result.picked != 20)
-            state.SkipWithError("fewer than 20 questions picked");
+        auto t0 = Steady::now();
+        const StartResult result = SessionService(*f.db, deps).start(config);
+        ms.push_back(msSince(t0));
+        if (result.picked == 0)
+            state.SkipWithError("nothing picked");
         benchmark::DoNotOptimize(result);
+
+        state.PauseTiming();
+        t0 = Steady::now();
+        benchmark::DoNotOptimize(SessionService(*f.db, deps).start(training));
+        bareReadOfStates(f.reader);
+        floorMs.push_back(msSince(t0));
+        state.ResumeTiming();
     }
     state.counters["median_ms"] = percentile(ms, 0.5);
     state.counters["p99_ms"] = percentile(ms, 0.99);
+    state.counters["floor_ms"] = percentile(floorMs, 0.5);
+    state.counters["x_floor"] = percentile(ms, 0.5) / percentile(floorMs, 0.5);
 }
-BENCHMARK(startTrainingRound)->Unit(benchmark::kMillisecond)->Iterations(100);
 
-// A daily round reads every question's learning state to find the due ones.
-void startDailyRound(benchmark::State &state) {
-    QTemporaryDir dir;
-    auto db = db::schema::openAndMigrate(dir.filePath(u"lumora.sqlite"_s));
-    FixedClock clock;
-    const auto questions = catalog();
-    storeProgress(*db, *questions, clock.now());
-    SequentialUuidSource uuids;
-    SeededRandomSource random(3);
-    const RewardRules rules{RewardConfig{}};
-    const QList<AkteDef> akten;
-    const SessionService::Dependencies deps{clock, questions, rules, akten, uuids, random, [] { return 10; }, {}};
-    const QuizConfig config({.mode = QuizMode::daily, .questionCount = 5});
-    for (auto _ : state)
-        benchmark::DoNotOptimize(SessionService(*db, deps).start(config));
-}
-BENCHMARK(startDailyRound)->Unit(benchmark::kMillisecond)->Iterations(20);
+void startTrainingRound(benchmark::State &state) { startRound(state, QuizMode::training, 20); }
+void startDailyRound(benchmark::State &state) { startRound(state, QuizMode::daily, 5); }
+void startReviewRound(benchmark::State &state) { startRound(state, QuizMode::review, 20); }
+void startMistakesRound(benchmark::State &state) { startRound(state, QuizMode::mistakes, 20); }
+BENCHMARK(startTrainingRound)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(startDailyRound)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(startReviewRound)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(startMistakesRound)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // The parts of a start, to see where its time goes.
 void loadProgress(benchmark::State &state) {
-    QTemporaryDir dir;
-    auto db = db::schema::openAndMigrate(dir.filePath(u"lumora.sqlite"_s));
-    FixedClock clock;
-    storeProgress(*db, *catalog(), clock.now());
+    Fixture &f = fixture();
     for (auto _ : state)
-        benchmark::DoNotOptimize(ProgressRepository::loadAll(*db));
+        benchmark::DoNotOptimize(ProgressRepository::loadAll(*f.db));
 }
 BENCHMARK(loadProgress)->Unit(benchmark::kMillisecond);
 
+void loadProgressForPicking(benchmark::State &state) {
+    Fixture &f = fixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ProgressRepository::loadForPicking(*f.db));
+}
+BENCHMARK(loadProgressForPicking)->Unit(benchmark::kMillisecond);
+
+void bareRead(benchmark::State &state) {
+    Fixture &f = fixture();
+    for (auto _ : state)
+        bareReadOfStates(f.reader);
+}
+BENCHMARK(bareRead)->Unit(benchmark::kMillisecond);
+
 void pickOnly(benchmark::State &state) {
-    QTemporaryDir dir;
-    auto db = db::schema::openAndMigrate(dir.filePath(u"lumora.sqlite"_s));
-    FixedClock clock;
-    storeProgress(*db, *catalog(), clock.now());
-    QHash<QString, QuestionProgress> progress;
-    for (const auto &[id, p] : ProgressRepository::loadAll(*db))
-        progress.insert(id, p);
+    Fixture &f = fixture();
+    const FixedClock &clock = f.clock;
+    const QHash<QString, QuestionProgress> progress = ProgressRepository::loadForPicking(*f.db);
     SeededRandomSource random(3);
     const QuizConfig config({.mode = QuizMode::training, .questionCount = 20});
     for (auto _ : state) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumora {
@@ -175,6 +176,90 @@ TEST(CoinPainter, ARimAndAFaceOfGold)
     EXPECT_NEAR(qGreen(faded), mix(0x6A, 0xA9), 2);
     EXPECT_NEAR(qBlue(faded), mix(0x10, 0x3B), 2);
     EXPECT_EQ(qAlpha(image.pixel(50 + 40, 50)), 0);
+}
+
+/// The largest difference of any channel between two images of one size.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return worst;
+}
+
+int coverage(const QImage &image)
+{
+    int sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            sum += qAlpha(image.pixel(x, y));
+    return sum;
+}
+
+TEST(ParticleSprites, BlittedCoinsLookLikePaintedOnesAtEveryRatioAndOpacity)
+{
+    struct Case {
+        double ratio;
+        double scale;
+        double opacity;
+    };
+    for (const Case c : {Case{1, 1, 1.0}, Case{1, 1, 0.5}, Case{2, 1, 0.75}, Case{1, 4, 0.5}, Case{2, 1.5, 1.0}}) {
+        SCOPED_TRACE(testing::Message() << "ratio " << c.ratio << ", scale " << c.scale << ", opacity " << c.opacity);
+        const auto draw = [&](auto paint) {
+            QImage image(QSize(60, 40) * c.ratio * c.scale, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(c.ratio);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.scale(c.scale, c.scale);
+            paint(painter, QPointF(15, 20));
+            paint(painter, QPointF(40, 20));
+            return image;
+        };
+        ParticleSprites sprites;
+        const QImage painted = draw([&](QPainter &p, QPointF at) { paintCoin(p, at, c.opacity); });
+        const QImage blitted = draw([&](QPainter &p, QPointF at) { sprites.paintCoin(p, at, c.opacity); });
+        EXPECT_LE(largestDifference(painted, blitted), 3);
+    }
+}
+
+TEST(ParticleSprites, BlittedConfettiCoversWhatAFilledScrapCovers)
+{
+    for (const double degrees : {0.0, 30.0, 90.0, 135.0}) {
+        for (const double ratio : {1.0, 2.0}) {
+            SCOPED_TRACE(testing::Message() << degrees << " degrees at ratio " << ratio);
+            const QColor red = QColor::fromRgba(0xFFBA0C2F);
+            const auto draw = [&](auto paint) {
+                QImage image(QSize(40, 40) * ratio, QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(ratio);
+                image.fill(Qt::transparent);
+                QPainter painter(&image);
+                painter.setRenderHint(QPainter::Antialiasing);
+                paint(painter);
+                return image;
+            };
+            const QImage filled = draw([&](QPainter &p) {
+                p.translate(20, 20);
+                p.rotate(degrees);
+                QColor faded = red;
+                faded.setAlphaF(0.6f);
+                p.fillRect(QRectF(-3.5, -0.275 * 7, 7, 0.55 * 7), faded);
+            });
+            ParticleSprites sprites;
+            const QImage blitted = draw([&](QPainter &p) { sprites.paintConfetti(p, QPointF(20, 20), degrees, 7, red, 0.6); });
+            EXPECT_NEAR(coverage(blitted), coverage(filled), 0.08 * coverage(filled));
+            const QPoint centre = (QPointF(20, 20) * ratio).toPoint();
+            const QRgb middle = qUnpremultiply(blitted.pixel(centre));
+            EXPECT_NEAR(qRed(middle), red.red(), 2);
+            EXPECT_NEAR(qGreen(middle), red.green(), 2);
+            EXPECT_NEAR(qBlue(middle), red.blue(), 2);
+            EXPECT_NEAR(qAlpha(middle), 153, 3);
+        }
+    }
 }
 
 } // namespace

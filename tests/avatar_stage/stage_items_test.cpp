@@ -212,6 +212,45 @@ TEST(AvatarItems, TheStillViewTicksOnlyWhenAskedAndMotionIsNotReduced)
     EXPECT_EQ(view->time(), 0.0);
 }
 
+TEST(AvatarItems, TheStillViewPausesWhileItOrItsWindowIsHidden)
+{
+    Page page;
+    CharacterView *view = page.view();
+    ASSERT_NE(view, nullptr) << page.warningText();
+    EXPECT_TRUE(view->isTicking());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->time() > 0.05; }, test::kEventWait));
+
+    // Hidden itself or through its parent: still animating, but no ticks.
+    view->setVisible(false);
+    EXPECT_TRUE(view->isAnimating());
+    EXPECT_FALSE(view->isTicking());
+    const double paused = view->time();
+    EXPECT_GT(paused, 0.0);
+    view->setVisible(true);
+    EXPECT_TRUE(view->isTicking());
+    view->parentItem()->setVisible(false);
+    EXPECT_FALSE(view->isTicking());
+    view->parentItem()->setVisible(true);
+    EXPECT_TRUE(view->isTicking());
+    EXPECT_GE(view->time(), paused);
+
+    page.window()->hide();
+    EXPECT_FALSE(view->isTicking());
+    // A new mood while hidden restarts the motion without ticking.
+    view->setMood(qml::CharacterMoodQml::Encourage);
+    EXPECT_FALSE(view->isTicking());
+    page.window()->show();
+    EXPECT_TRUE(view->isTicking());
+
+    view->setAnimate(false);
+    EXPECT_FALSE(view->isTicking());
+    view->setVisible(false);
+    view->setAnimate(true);
+    EXPECT_FALSE(view->isTicking());
+    view->setVisible(true);
+    EXPECT_TRUE(view->isTicking());
+}
+
 TEST(AvatarItems, AMissingPictureLeavesOnlyTheBackdrop)
 {
     test::TempDir empty;

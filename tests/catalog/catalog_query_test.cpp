@@ -3,7 +3,12 @@
 #include "features/catalog/application/catalog_query_controller.h"
 #include "features/catalog/application/catalog_results.h"
 
+#include "catalog_generator.h"
+
 #include <QSignalSpy>
+
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +117,57 @@ TEST(CatalogQuery, ShadowedDuplicateIsListedOnce) {
     const QList<CatalogHit> hits = computeCatalogHits(*catalog, CatalogQuery(), {}, now);
     ASSERT_EQ(hits.size(), 3);
     EXPECT_EQ(hits[1].question, catalog->questionById(u"ZPO-001"_s));
+}
+
+TEST(CatalogSearchTexts, MadeOnFirstUseTheyMatchAcrossThreadsAndBeforeAndAfterPreparing) {
+    const QByteArray bytes = CatalogGenerator::generate({.questions = 3000, .seed = 5});
+    const auto reference = Catalog::parseBytes(bytes).catalog();
+    const auto raced = Catalog::parseBytes(bytes).catalog();
+    const auto searched = Catalog::parseBytes(bytes).catalog();
+    ASSERT_TRUE(reference && raced && searched);
+
+    // Many readers and the preparation race for the same questions, each
+    // walking them in its own order.
+    std::vector<std::thread> readers;
+    readers.emplace_back([&] { raced->prepareSearch(); });
+    for (int t = 0; t < 6; ++t) {
+        readers.emplace_back([&, t] {
+            const QList<Question> &questions = raced->questions();
+            for (qsizetype i = 0; i < questions.size(); ++i)
+                questions[(i * (2 * t + 1) + t * 97) % questions.size()].searchFields();
+        });
+    }
+    for (std::thread &reader : readers)
+        reader.join();
+    for (qsizetype i = 0; i < reference->questions().size(); ++i) {
+        const NormalizedFields &want = reference->questions()[i].searchFields();
+        const NormalizedFields &got = raced->questions()[i].searchFields();
+        ASSERT_EQ(got.text, want.text) << i;
+        ASSERT_EQ(got.filter, want.filter) << i;
+        ASSERT_EQ(got.headSpelledEnd, want.headSpelledEnd) << i;
+        ASSERT_EQ(got.headPlainBegin, want.headPlainBegin) << i;
+        ASSERT_EQ(got.headPlainEnd, want.headPlainEnd) << i;
+    }
+
+    // A search before any preparation finds what one after it finds.
+    for (const QString &text : {u"Übergabe"_s, u"gericht"_s, u"§ 12 Säumnis"_s}) {
+        const CatalogQuery query = CatalogQuery().copyWith({.text = text});
+        const QList<CatalogHit> cold = computeCatalogHits(*searched, query, {}, now);
+        searched->prepareSearch();
+        const QList<CatalogHit> warm = computeCatalogHits(*searched, query, {}, now);
+        const QList<CatalogHit> expected = computeCatalogHits(*reference, query, {}, now);
+        ASSERT_EQ(cold.size(), expected.size()) << text.toStdString();
+        for (qsizetype i = 0; i < cold.size(); ++i) {
+            EXPECT_EQ(cold[i].question->id, expected[i].question->id);
+            EXPECT_EQ(warm[i].question, cold[i].question);
+        }
+    }
+    EXPECT_FALSE(computeCatalogHits(*searched, CatalogQuery().copyWith({.text = u"gericht"_s}), {}, now).isEmpty());
+    // A narrowed copy takes made texts along and makes the missing ones.
+    const QString area = searched->questions().first().areaId;
+    const auto narrowed = searched->forArea(area);
+    ASSERT_FALSE(narrowed->questions().isEmpty());
+    EXPECT_EQ(narrowed->questions().first().searchText(), reference->questions().first().searchText());
 }
 
 TEST(CatalogQuery, CopyWithKeepsOmittedFieldsAndEmptiness) {

@@ -94,6 +94,35 @@ TEST_F(ProgressRepositoryTest, RowsBecomeProgressInStoredOrderWithUtcTimes) {
     EXPECT_EQ(map.value(u"never"_s), QuestionProgress{});
 }
 
+TEST_F(ProgressRepositoryTest, ThePickersReadGivesEveryStateTheFullReadGives) {
+    // Nulls, an offset time, a foreign outcome, every flag and count.
+    auto offset = QuestionStates::insert(u"q2"_s, answeredAt);
+    offset.set(&QuestionStateRow::dueAt, answeredAt.withOffset(7200)).set(&QuestionStateRow::lastOutcome, u"partial"_s);
+    db->insert(offset);
+    storeAnswered(u"q1"_s, u"h1"_s);
+    auto foreign = QuestionStates::insert(u"q3"_s, answeredAt);
+    foreign.set(&QuestionStateRow::lastOutcome, u"vielleicht"_s)
+        .set(&QuestionStateRow::solutionChanged, true)
+        .set(&QuestionStateRow::box, qint64(5));
+    db->insert(foreign);
+    db->insert(QuestionStates::insert(u"q4"_s, answeredAt));
+
+    const ProgressMap full = ProgressRepository::loadAll(*db);
+    const QHash<QString, QuestionProgress> picking = ProgressRepository::loadForPicking(*db);
+    ASSERT_EQ(picking.size(), full.size());
+    for (const auto &[id, progress] : full) {
+        SCOPED_TRACE(id.toStdString());
+        ASSERT_TRUE(picking.contains(id));
+        EXPECT_EQ(picking.value(id), progress);
+        if (picking.value(id).dueAt) {
+            EXPECT_TRUE(picking.value(id).dueAt->isUtc());
+        }
+    }
+    EXPECT_TRUE(picking.value(u"q3"_s).solutionChanged);
+    EXPECT_EQ(picking.value(u"q3"_s).box, 5);
+    EXPECT_EQ(picking.value(u"q4"_s), QuestionProgress{});
+}
+
 TEST_F(ProgressRepositoryTest, ReconciliationResetsOnlyRowsWhoseStoredHashIsSetAndDiffers) {
     storeAnswered(u"same"_s, u"h1"_s);
     storeAnswered(u"changed"_s, u"h1"_s);

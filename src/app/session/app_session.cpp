@@ -1,9 +1,12 @@
 #include "app/session/app_session.h"
 
 #include "app/providers/owned_items.h"
+#include "core/util/release_memory.h"
 #include "features/economy/data/ledger_watches.h"
 #include "features/progress/data/progress_watches.h"
 #include "features/quiz/data/session_repository.h"
+
+#include <QThreadPool>
 
 namespace lumora {
 
@@ -81,6 +84,9 @@ void AppSession::firstFrameShown() {
     _firstFrameDone = true;
     _services.sync.syncNow(QStringLiteral("start"));
     _services.reminder.reschedule(_settings->settings());
+    // The start's peak (the catalog's document above all) is free by now but
+    // still held by the allocator; give it back, off the main thread.
+    QThreadPool::globalInstance()->start([] { releaseFreedMemory(); });
 }
 
 void AppSession::onSettingsChanged() {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -105,27 +106,29 @@ AkteDef sectionPart(const Section &section, const QList<const Question *> &chunk
     return akte;
 }
 
-void appendSectionAkten(const Catalog &catalog, const Section &section, QList<AkteDef> &out) {
-    const QString key = section.key();
-    QList<const Question *> questions;
-    for (const Question *q : catalog.playable()) {
-        if (Catalog::sectionKeyOf(*q) == key)
-            questions.append(q);
-    }
+void appendSectionAkten(const Section &section, QList<const Question *> questions, QList<AkteDef> &out) {
     if (questions.size() < minSectionQuestions)
         return;
 
-    std::sort(questions.begin(), questions.end(), [](const Question *a, const Question *b) {
-        const QString topicA = a->topic.toLower();
-        const QString topicB = b->topic.toLower();
-        if (topicA != topicB)
-            return topicA < topicB;
-        const int rankA = difficultyRank(a->difficulty);
-        const int rankB = difficultyRank(b->difficulty);
-        if (rankA != rankB)
-            return rankA < rankB;
-        return a->id < b->id;
+    // The sort keys once per question, not once per comparison.
+    struct Keyed {
+        QString topic;
+        int rank;
+        const Question *question;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(std::size_t(questions.size()));
+    for (const Question *q : std::as_const(questions))
+        keyed.push_back({q->topic.toLower(), difficultyRank(q->difficulty), q});
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
+        if (a.topic != b.topic)
+            return a.topic < b.topic;
+        if (a.rank != b.rank)
+            return a.rank < b.rank;
+        return a.question->id < b.question->id;
     });
+    for (qsizetype i = 0; i < questions.size(); ++i)
+        questions[i] = keyed[std::size_t(i)].question;
 
     const qsizetype parts = (questions.size() + maxPartQuestions - 1) / maxPartQuestions;
     qsizetype partNumber = 1;
@@ -163,9 +166,13 @@ std::optional<AkteDef> caseFileAkte(const Catalog &catalog, const CaseStudy &cas
 } // namespace
 
 QList<AkteDef> buildAkten(const Catalog &catalog) {
+    // The playable questions of each section key, in catalog order, read once.
+    QHash<QString, QList<const Question *>> bySection;
+    for (const Question *q : catalog.playable())
+        bySection[Catalog::sectionKeyOf(*q)].append(q);
     QList<AkteDef> built;
     for (const Section *section : catalog.sections())
-        appendSectionAkten(catalog, *section, built);
+        appendSectionAkten(*section, bySection.value(section->key()), built);
     for (const CaseStudy &caseStudy : catalog.caseStudies()) {
         if (std::optional<AkteDef> akte = caseFileAkte(catalog, caseStudy))
             built.append(std::move(*akte));

@@ -72,31 +72,20 @@ void CharacterGame::render(QPainter &painter)
     renderEffects(painter);
 }
 
-void CharacterGame::renderEffects(QPainter &painter) const
+void CharacterGame::renderEffects(QPainter &painter)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
     for (const ParticleBurst &burst : _effects) {
         const double opacity = burst.opacity();
         const double p = burst.progress();
         for (const Particle &particle : burst.particles()) {
             const QPointF at = burst.positionOf(particle);
-            if (burst.kind() == ParticleBurst::Kind::coins) {
-                paintCoin(painter, at, opacity);
-                continue;
-            }
-            QColor colour = particle.colour;
-            colour.setAlphaF(static_cast<float>(colour.alphaF() * opacity));
-            painter.save();
-            painter.translate(at);
-            painter.rotate(ParticleBurst::confettiRotation(particle.index, p) * 180.0 / std::numbers::pi);
-            painter.fillRect(QRectF(-particle.size / 2, -0.275 * particle.size, particle.size, 0.55 * particle.size),
-                             colour);
-            painter.restore();
+            if (burst.kind() == ParticleBurst::Kind::coins)
+                _sprites.paintCoin(painter, at, opacity);
+            else
+                _sprites.paintConfetti(painter, at, ParticleBurst::confettiRotation(particle.index, p) * 180.0 / std::numbers::pi,
+                                       particle.size, particle.colour, opacity);
         }
     }
-    painter.restore();
 }
 
 } // namespace lumora

@@ -5,6 +5,7 @@
 #include "features/avatar/render/avatar_scene.h"
 #include "features/avatar/render/backdrop_cache.h"
 #include "features/avatar/render/figure_cache.h"
+#include "features/avatar/stage/coin_painter.h"
 #include "features/avatar/stage/particle_burst.h"
 
 #include <QColor>
@@ -57,7 +58,7 @@ public:
     void render(QPainter &painter);
 
 private:
-    void renderEffects(QPainter &painter) const;
+    void renderEffects(QPainter &painter);
 
     CharacterMood _mood;
     double _t = 0;
@@ -68,6 +69,7 @@ private:
     std::vector<ParticleBurst> _effects;
     FigureCache _figureCache;
     BackdropCache _backdropCache;
+    ParticleSprites _sprites;
 };
 
 } // namespace lumora

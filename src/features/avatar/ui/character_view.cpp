@@ -25,6 +25,7 @@ void CharacterView::moodChange()
         _ticker.stop();
         _time = 0;
         _ticker.start();
+        pauseWhileHidden();
     }
 }
 
@@ -62,7 +63,20 @@ void CharacterView::syncTicker()
         _time = 0;
         emit animatingChanged();
     }
+    pauseWhileHidden();
     update();
+}
+
+void CharacterView::pauseWhileHidden()
+{
+    // An avatar no one can see (a hidden hero, a page under another, a
+    // minimised window) must not keep the window drawing frames; paused, it
+    // accrues no time and carries on where it stopped.
+    const bool shown = isVisible() && window() && window()->isVisible();
+    if (!shown && _ticker.state() == QAbstractAnimation::Running)
+        _ticker.pause();
+    else if (shown && _ticker.state() == QAbstractAnimation::Paused)
+        _ticker.resume();
 }
 
 void CharacterView::componentComplete()
@@ -81,8 +95,15 @@ void CharacterView::geometryChange(const QRectF &newGeometry, const QRectF &oldG
 void CharacterView::itemChange(ItemChange change, const ItemChangeData &value)
 {
     AvatarItemBase::itemChange(change, value);
+    if (change == ItemSceneChange) {
+        disconnect(_windowVisible);
+        if (value.window)
+            _windowVisible = connect(value.window, &QWindow::visibleChanged, this, &CharacterView::pauseWhileHidden);
+    }
     if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange)
         requestPicture();
+    if (change == ItemVisibleHasChanged || change == ItemSceneChange)
+        pauseWhileHidden();
 }
 
 void CharacterView::requestPicture()

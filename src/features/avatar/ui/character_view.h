@@ -32,6 +32,8 @@ public:
 
     bool isAnimating() const { return _animate && !reducedMotion(); }
     bool isReady() const { return _scene.has_value(); }
+    /// Whether the pose's ticker runs now: animating, shown and in a shown window.
+    bool isTicking() const { return _ticker.state() == QAbstractAnimation::Running; }
     /// Seconds the pose has been moving; 0 while standing still.
     double time() const { return _time; }
     /// The width the pictures are decoded at now; none for full size.
@@ -56,12 +58,14 @@ private:
     void requestPicture() override;
     void takePicture(std::optional<AvatarScene> scene) override;
     void syncTicker();
+    void pauseWhileHidden();
 
     bool _animate = false;
     bool _backdrop = false;
 
     FrameTicker _ticker;
     double _time = 0;
+    QMetaObject::Connection _windowVisible;
 
     bool _requested = false;
     QString _requestedFile;

@@ -1,5 +1,6 @@
 #include "features/catalog/application/background_catalog_results.h"
 
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace lumora {
@@ -19,6 +20,11 @@ void BackgroundCatalogResults::setCatalog(std::shared_ptr<const Catalog> catalog
     if (catalog == _catalog)
         return;
     _catalog = std::move(catalog);
+    // The search texts are made when a browser first needs the catalog, not
+    // at start: on the pool, usually before the first word is typed. A search
+    // that comes sooner makes the texts it needs itself.
+    if (_catalog)
+        QThreadPool::globalInstance()->start([catalog = _catalog] { catalog->prepareSearch(); });
     schedule();
 }
 

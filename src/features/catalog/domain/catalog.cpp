@@ -10,14 +10,14 @@ namespace lumora {
 
 namespace {
 
-// Normalising the search texts is the larger part of building a big catalog;
-// it runs on a few threads, each on its own slice of questions.
+// Normalising the search texts of a big catalog takes a while; it runs on a
+// few threads, each on its own slice of questions.
 template <typename Compute>
-void forEachQuestion(QList<Question> &questions, Compute compute) {
+void forEachQuestion(const QList<Question> &questions, Compute compute) {
     const qsizetype n = questions.size();
     const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
     const qsizetype workers = std::min<qsizetype>(std::min(hardware, 8u), n / 2000);
-    Question *data = questions.data();
+    const Question *data = questions.constData();
     if (workers <= 1) {
         for (qsizetype i = 0; i < n; ++i)
             compute(data[i]);
@@ -36,12 +36,8 @@ void forEachQuestion(QList<Question> &questions, Compute compute) {
 
 } // namespace
 
-void Catalog::computeSearchTexts(QList<Question> &questions) {
-    forEachQuestion(questions, [](Question &q) {
-        // A narrowed catalog copies questions whose text is already there.
-        if (q._search.text.isEmpty())
-            q.computeSearchText();
-    });
+void Catalog::prepareSearch() const {
+    forEachQuestion(_content.questions, [](const Question &q) { q.searchFields(); });
 }
 
 bool Catalog::isCurrent(const Question &question) const {
@@ -57,11 +53,6 @@ std::shared_ptr<const Catalog> Catalog::create(CatalogContent content) {
 }
 
 Catalog::Catalog(CatalogContent content) : _content(std::move(content)) {
-    // Search texts are finished before the catalog is shared, so readers on
-    // other threads never race on a lazily filled field. A narrowed catalog
-    // copies questions whose search text is already there.
-    computeSearchTexts(_content.questions);
-
     // From here on the lists are only read; pointers into them stay valid
     // for the life of the catalog.
     const QList<Question> &questions = _content.questions;

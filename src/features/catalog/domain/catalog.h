@@ -55,14 +55,15 @@ struct CatalogContent {
 
 /// The read-only body of questions the application works on. Built once,
 /// never changed, shared as std::shared_ptr<const Catalog>; every derived
-/// value (lookups, sections, playable list, packages, search texts) is
-/// computed while building, so any thread may read it without locks.
+/// value (lookups, sections, playable list, packages) is computed while
+/// building, so any thread may read it without locks. The questions' search
+/// texts are made on first use, or all at once by `prepareSearch`, so a
+/// start need not wait for them.
 ///
 /// References the file does not guarantee (a question's section, a case
 /// study's parts) are never assumed: lookups return null instead.
 class Catalog {
 public:
-    /// Builds a catalog; questions' search texts are normalised here.
     static std::shared_ptr<const Catalog> create(CatalogContent content);
 
     /// Decodes strict UTF-8, parses JSON and reads the catalog.
@@ -109,9 +110,12 @@ public:
     /// The same catalog narrowed to one area (its case studies included).
     std::shared_ptr<const Catalog> forArea(const QString &areaId) const;
 
+    /// Makes every question's search text now, on a few threads; a search
+    /// before or during this makes the texts it needs itself.
+    void prepareSearch() const;
+
 private:
     explicit Catalog(CatalogContent content);
-    static void computeSearchTexts(QList<Question> &questions);
     void buildPackages();
 
     CatalogContent _content;

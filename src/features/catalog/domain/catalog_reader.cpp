@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include <limits>
+#include <string_view>
+#include <unordered_map>
 
 namespace lumora {
 
@@ -100,6 +102,25 @@ bool hasKind(const json &v, Kind kind) {
 }
 
 // An object under reading; `obj` is known to be a JSON object.
+// Many texts recur in question after question (area, section and topic ids,
+// the topic, file names, answer ids, dates, a case study's story): while a
+// catalog is read each of them is decoded once and then shared.
+class TextPool {
+public:
+    QString text(const std::string &s) {
+        const auto [it, added] = _texts.try_emplace(std::string_view(s));
+        if (added)
+            it->second = QString::fromUtf8(s.data(), qsizetype(s.size()));
+        return it->second;
+    }
+
+private:
+    // The keys point into the document, which outlives the reading.
+    std::unordered_map<std::string_view, QString> _texts;
+};
+
+thread_local TextPool *sharedTexts = nullptr;
+
 class Obj {
 public:
     Obj(const json &obj, const Path &path) : _obj(obj), _path(path) {}
@@ -131,6 +152,12 @@ public:
         const json *v = get(key, Kind::text, false);
         return v ? std::optional<QString>(toText(*v)) : std::nullopt;
     }
+    /// A text that many questions repeat, kept once.
+    QString sharedText(const char *key) const { return toSharedText(*get(key, Kind::text, true)); }
+    std::optional<QString> optSharedText(const char *key) const {
+        const json *v = get(key, Kind::text, false);
+        return v ? std::optional<QString>(toSharedText(*v)) : std::nullopt;
+    }
     int integer(const char *key) const { return toInt(*get(key, Kind::integer, true)); }
     void optInteger(const char *key) const { get(key, Kind::integer, false); }
     bool optBool(const char *key) const {
@@ -141,6 +168,9 @@ public:
     static QString toText(const json &v) {
         const auto &s = v.get_ref<const std::string &>();
         return QString::fromUtf8(s.data(), qsizetype(s.size()));
+    }
+    static QString toSharedText(const json &v) {
+        return sharedTexts ? sharedTexts->text(v.get_ref<const std::string &>()) : toText(v);
     }
     static int toInt(const json &v) {
         return v.is_number_unsigned() ? int(v.get<std::uint64_t>()) : int(v.get<std::int64_t>());
@@ -175,7 +205,7 @@ public:
         const bool found = eachOf(key, required, [&](const json &element, const Path &p) {
             if (!element.is_string())
                 typeError(p, Kind::text, &element);
-            out.append(toText(element));
+            out.append(toSharedText(element));
         });
         if (present)
             *present = found;
@@ -203,22 +233,22 @@ Question readQuestion(const Obj &o) {
     Question q;
     if (const auto cs = o.optObject("caseStudy")) {
         CaseStudyRef ref;
-        ref.id = cs->text("id");
-        ref.title = cs->text("title");
-        ref.text = cs->text("text");
+        ref.id = cs->sharedText("id");
+        ref.title = cs->sharedText("title");
+        ref.text = cs->sharedText("text");
         ref.part = cs->integer("part");
         ref.total = cs->integer("total");
         q.caseStudy = std::move(ref);
     }
     const Obj source = o.object("source");
-    q.sourceFile = source.text("file");
+    q.sourceFile = source.sharedText("file");
     q.sourcePointer = source.text("pointer");
     q.id = o.text("id");
-    q.areaId = o.text("areaId");
-    q.sectionId = o.optText("sectionId");
-    q.topicId = o.text("topicId");
-    q.topic = o.text("topic");
-    q.examDate = o.optText("examDate");
+    q.areaId = o.sharedText("areaId");
+    q.sectionId = o.optSharedText("sectionId");
+    q.topicId = o.sharedText("topicId");
+    q.topic = o.sharedText("topic");
+    q.examDate = o.optSharedText("examDate");
     if (const auto difficulty = o.optText("difficulty"))
         q.difficulty = parseDifficulty(*difficulty);
     const QString typeName = o.text("type");
@@ -229,22 +259,22 @@ Question readQuestion(const Obj &o) {
     }
     q.type = *type;
     q.prompt = o.text("prompt");
-    o.eachObject("answers", true, [&](const Obj &a) { q.answers.append(Answer{a.text("id"), a.text("text")}); });
+    o.eachObject("answers", true, [&](const Obj &a) { q.answers.append(Answer{a.sharedText("id"), a.text("text")}); });
     q.correctAnswerIds = o.optTexts("correctAnswerIds");
     q.correctOrder = o.optTexts("correctOrder");
     q.acceptedTextAnswers = o.optTexts("acceptedTextAnswers");
-    q.inputPrefix = o.optText("inputPrefix");
-    q.inputSuffix = o.optText("inputSuffix");
+    q.inputPrefix = o.optSharedText("inputPrefix");
+    q.inputSuffix = o.optSharedText("inputSuffix");
     q.shuffle = o.optBool("shuffle");
     q.explanation = o.optText("explanation");
-    q.citation = o.optText("citation");
-    q.sourceUrl = o.optText("sourceUrl");
-    q.verifiedOn = o.optText("verifiedOn");
+    q.citation = o.optSharedText("citation");
+    q.sourceUrl = o.optSharedText("sourceUrl");
+    q.verifiedOn = o.optSharedText("verifiedOn");
     q.verifiedReliable = o.optBool("verifiedReliable");
-    q.lastModifiedOn = o.optText("lastModifiedOn");
+    q.lastModifiedOn = o.optSharedText("lastModifiedOn");
     const json *status = o.raw("status");
     q.playable = status && status->is_string() && status->get_ref<const std::string &>() == "playable";
-    q.readOnlyReason = o.optText("readOnlyReason");
+    q.readOnlyReason = o.optSharedText("readOnlyReason");
     q.reviewNotes = o.texts("reviewNotes", false);
     q.solutionHash = o.text("solutionHash");
     q.revision = o.text("revision");
@@ -350,6 +380,11 @@ std::variant<CatalogContent, CatalogError> CatalogReader::read(const json &root)
         return CatalogError{CatalogError::Kind::format,
                             u"Nicht unterstütztes Katalogformat: "_s + formatValueText(format)};
     }
+    TextPool pool;
+    sharedTexts = &pool;
+    struct Unset {
+        ~Unset() { sharedTexts = nullptr; }
+    } unset;
     try {
         CatalogContent c;
         if (const json *questions = r.get("questions", Kind::list, true))
@@ -366,9 +401,9 @@ std::variant<CatalogContent, CatalogError> CatalogReader::read(const json &root)
         });
         r.eachObject("caseStudies", true, [&](const Obj &o) {
             CaseStudy cs;
-            cs.id = o.text("id");
-            cs.title = o.text("title");
-            cs.text = o.text("text");
+            cs.id = o.sharedText("id");
+            cs.title = o.sharedText("title");
+            cs.text = o.sharedText("text");
             cs.total = o.integer("total");
             cs.questionIds = o.texts("questionIds", true);
             c.caseStudies.append(std::move(cs));

@@ -20,7 +20,7 @@ const Answer *Question::answerById(const QString &answerId) const {
     return nullptr;
 }
 
-void Question::computeSearchText() {
+NormalizedFields Question::computeSearchFields() const {
     QList<QString> plains;
     plains.reserve(answers.size());
     for (const Answer &a : answers)
@@ -45,8 +45,9 @@ void Question::computeSearchText() {
         for (const QString &t : *acceptedTextAnswers)
             fields.append(t);
     }
-    _search = SearchText::normalizeFields(fields, 2);
-    _search.text.squeeze();
+    NormalizedFields normalized = SearchText::normalizeFields(fields, 2);
+    normalized.text.squeeze();
+    return normalized;
 }
 
 } // namespace lumora

@@ -37,8 +37,8 @@ struct CaseStudyRef {
 };
 
 /// One question of the catalog. Values are built once by the loader and only
-/// ever handed out as const; the search text is normalised when the catalog is
-/// built, so readers on any thread see it finished.
+/// ever handed out as const. The search text is normalised on first use (or
+/// ahead of it by `Catalog::prepareSearch`), safely from any thread.
 class Question {
 public:
     QString id;
@@ -80,18 +80,19 @@ public:
 
     /// The UTF-8 normal form of id, prompt, options, explanation, citation,
     /// topic, case study and accepted answers (see `SearchText`).
-    const QByteArray &searchText() const { return _search.text; }
+    const QByteArray &searchText() const { return searchFields().text; }
     /// The normal form with its pair filter, for fast token tests.
-    const NormalizedFields &searchFields() const { return _search; }
+    const NormalizedFields &searchFields() const {
+        return _search.get([this] { return computeSearchFields(); });
+    }
     /// The parts of the normal form that come from the id and the prompt.
-    QByteArrayView idPromptSpelled() const { return _search.headSpelled(); }
-    QByteArrayView idPromptPlain() const { return _search.headPlain(); }
+    QByteArrayView idPromptSpelled() const { return searchFields().headSpelled(); }
+    QByteArrayView idPromptPlain() const { return searchFields().headPlain(); }
 
 private:
-    friend class Catalog;
-    void computeSearchText();
+    NormalizedFields computeSearchFields() const;
 
-    NormalizedFields _search;
+    LazyNormalizedFields _search;
 };
 
 } // namespace lumora

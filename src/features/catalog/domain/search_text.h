@@ -7,6 +7,7 @@
 #include <QStringView>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 namespace lumora {
@@ -74,6 +75,52 @@ struct NormalizedFields {
     QByteArrayView headPlain() const {
         return QByteArrayView(text).sliced(headPlainBegin, headPlainEnd - headPlainBegin);
     }
+};
+
+/// A normal form made on first use: whichever thread asks first computes it,
+/// a thread that loses the race drops its own copy and every reader gets the
+/// same finished value. A copy takes the form along when it is made already.
+class LazyNormalizedFields {
+public:
+    LazyNormalizedFields() = default;
+    LazyNormalizedFields(const LazyNormalizedFields &other) : _fields(cloneOf(other)) {}
+    LazyNormalizedFields(LazyNormalizedFields &&other) noexcept
+        : _fields(other._fields.exchange(nullptr, std::memory_order_acq_rel)) {}
+    LazyNormalizedFields &operator=(const LazyNormalizedFields &other) {
+        if (this != &other)
+            delete _fields.exchange(cloneOf(other), std::memory_order_acq_rel);
+        return *this;
+    }
+    LazyNormalizedFields &operator=(LazyNormalizedFields &&other) noexcept {
+        if (this != &other)
+            delete _fields.exchange(other._fields.exchange(nullptr, std::memory_order_acq_rel),
+                                    std::memory_order_acq_rel);
+        return *this;
+    }
+    ~LazyNormalizedFields() { delete _fields.load(std::memory_order_acquire); }
+
+    /// Whether the form has been made.
+    bool isReady() const { return _fields.load(std::memory_order_acquire) != nullptr; }
+    /// The form, made by `make` unless it is there already.
+    template <typename Make>
+    const NormalizedFields &get(Make make) const {
+        if (const NormalizedFields *ready = _fields.load(std::memory_order_acquire))
+            return *ready;
+        auto *made = new NormalizedFields(make());
+        NormalizedFields *expected = nullptr;
+        if (_fields.compare_exchange_strong(expected, made, std::memory_order_acq_rel, std::memory_order_acquire))
+            return *made;
+        delete made;
+        return *expected;
+    }
+
+private:
+    static NormalizedFields *cloneOf(const LazyNormalizedFields &other) {
+        const NormalizedFields *ready = other._fields.load(std::memory_order_acquire);
+        return ready ? new NormalizedFields(*ready) : nullptr;
+    }
+
+    mutable std::atomic<NormalizedFields *> _fields{nullptr};
 };
 
 /// The one normal form in which both question texts and queries are compared:

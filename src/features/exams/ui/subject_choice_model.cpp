@@ -1,4 +1,5 @@
 #include "subject_choice_model.h"
+#include "subject_choice_source.h"
 
 #include "app/session/app_session.h"
 #include "features/catalog/domain/catalog.h"
@@ -47,12 +48,9 @@ void SubjectChoiceModel::setSession(AppSession *session) {
         disconnect(c);
     _connections.clear();
     _session = session;
-    if (_session) {
-        const auto again = [this] { recompute(); };
-        _connections << connect(&_session->progressMap(), &db::WatchBase::changed, this, again)
-                     << connect(_session, &AppSession::examAreaChanged, this, again)
-                     << connect(_session->nowTicker(), &NowTicker::ticked, this, again);
-    }
+    if (_session)
+        _connections << connect(SubjectChoiceSource::of(*_session), &SubjectChoiceSource::changed, this,
+                                &SubjectChoiceModel::recompute);
     recompute();
     emit sessionChanged();
 }
@@ -62,18 +60,45 @@ void SubjectChoiceModel::recompute() {
     _chosenLabel.clear();
     _anyChosen = false;
     if (_session) {
-        const QString chosen = _session->examAreaId();
-        const QList<SubjectFigures> figures = subjectFigures(*_session->boot().catalog, _session->progressMap().value(),
-                                                             _session->nowTicker()->now(), chosen);
-        for (const SubjectFigures &f : figures) {
-            _subjects << subjectEntry(f);
-            if (f.chosen) {
-                _anyChosen = true;
-                _chosenLabel = f.label;
-            }
-        }
+        const SubjectChoiceSource *source = SubjectChoiceSource::of(*_session);
+        _subjects = source->subjects();
+        _anyChosen = source->anyChosen();
+        _chosenLabel = source->chosenLabel();
     }
     emit changed();
+}
+
+SubjectChoiceSource *SubjectChoiceSource::of(AppSession &session) {
+    if (auto *existing = session.findChild<SubjectChoiceSource *>(QString(), Qt::FindDirectChildrenOnly))
+        return existing;
+    return new SubjectChoiceSource(session);
+}
+
+SubjectChoiceSource::SubjectChoiceSource(AppSession &session) : QObject(&session), _session(session) {
+    const auto again = [this] {
+        recompute();
+        emit changed();
+    };
+    connect(&_session.progressMap(), &db::WatchBase::changed, this, again);
+    connect(&_session, &AppSession::examAreaChanged, this, again);
+    connect(_session.nowTicker(), &NowTicker::ticked, this, again);
+    recompute();
+}
+
+void SubjectChoiceSource::recompute() {
+    _subjects.clear();
+    _chosenLabel.clear();
+    _anyChosen = false;
+    const QString chosen = _session.examAreaId();
+    const QList<SubjectFigures> figures =
+        subjectFigures(*_session.boot().catalog, _session.progressMap().value(), _session.nowTicker()->now(), chosen);
+    for (const SubjectFigures &f : figures) {
+        _subjects << subjectEntry(f);
+        if (f.chosen) {
+            _anyChosen = true;
+            _chosenLabel = f.label;
+        }
+    }
 }
 
 QString SubjectChoiceModel::pickerTitle() const { return subject_texts::pickerTitle(_anyChosen); }

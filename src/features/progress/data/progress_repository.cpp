@@ -52,6 +52,36 @@ ProgressMap ProgressRepository::loadAll(db::Db &db) {
     return map;
 }
 
+QHash<QString, QuestionProgress> ProgressRepository::loadForPicking(db::Db &db) {
+    using db::SqlTraits;
+    const auto instant = [](const db::SqlValue &v) -> std::optional<Instant> {
+        if (std::holds_alternative<std::monostate>(v))
+            return std::nullopt;
+        return SqlTraits<Instant>::fromSql(v).toUtc();
+    };
+    QHash<QString, QuestionProgress> states;
+    const std::vector<db::SqlRow> rows =
+        db.rawSelect("SELECT question_id, box, due_at, last_outcome, last_answered_at, attempts, correct_count, "
+                     "unsure, favorite, solution_changed FROM question_states");
+    states.reserve(qsizetype(rows.size()));
+    for (const db::SqlRow &row : rows) {
+        const std::vector<db::SqlValue> &v = row.values();
+        QuestionProgress p;
+        p.box = int(SqlTraits<qint64>::fromSql(v[1]));
+        p.dueAt = instant(v[2]);
+        if (const auto *outcome = std::get_if<QString>(&v[3]))
+            p.lastOutcome = parseOutcome(*outcome);
+        p.lastAnsweredAt = instant(v[4]);
+        p.attempts = int(SqlTraits<qint64>::fromSql(v[5]));
+        p.correctCount = int(SqlTraits<qint64>::fromSql(v[6]));
+        p.unsure = SqlTraits<bool>::fromSql(v[7]);
+        p.favorite = SqlTraits<bool>::fromSql(v[8]);
+        p.solutionChanged = SqlTraits<bool>::fromSql(v[9]);
+        states.insert(SqlTraits<QString>::fromSql(v[0]), p);
+    }
+    return states;
+}
+
 int ProgressRepository::reconcileWithCatalog(const Catalog &catalog) {
     // Read before the transaction opens: at start-up nothing else writes.
     const auto rows = _db.select<QuestionStateRow>({std::nullopt, {db::OrderTerm{"rowid ASC"}}, std::nullopt});

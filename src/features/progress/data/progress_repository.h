@@ -34,6 +34,9 @@ public:
 
     /// Every stored row as progress, in the order the rows are stored.
     static ProgressMap loadAll(db::Db &db);
+    /// The same states by question id, as the question picker takes them:
+    /// only the columns a pick reads, straight into the table it looks in.
+    static QHash<QString, QuestionProgress> loadForPicking(db::Db &db);
 
     /// Resets, in one transaction, every question whose stored solution hash
     /// is set and differs from the catalog's: box 0, due now, the new hash,

@@ -119,12 +119,8 @@ StartResult SessionService::start(const QuizConfig &config) {
     QHash<QString, QuestionProgress> progress;
     // Reading every question's state is most of a start's time on a large
     // catalog; a shuffled or listed round without "only new" never looks at it.
-    if (needsProgress(config)) {
-        const ProgressMap stored = ProgressRepository::loadAll(_db);
-        progress.reserve(stored.size());
-        for (const auto &[questionId, questionProgress] : stored)
-            progress.insert(questionId, questionProgress);
-    }
+    if (needsProgress(config))
+        progress = ProgressRepository::loadForPicking(_db);
     const Instant now = _deps.clock.now();
 
     const QuestionPicker picker(_deps.catalog, std::move(progress), now, &_deps.random);
