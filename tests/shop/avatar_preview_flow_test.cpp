@@ -8,6 +8,8 @@
 #include "app/providers/owned_items.h"
 #include "features/sync/application/shop_service.h"
 
+#include <nlohmann/json.hpp>
+
 #include <QSignalSpy>
 
 using namespace lumora;
@@ -119,6 +121,21 @@ TEST(AvatarPreviewFlow, OtherRefusalsShowTheServersMessage) {
     ASSERT_TRUE(page.choose(bibliothek, u"buy"_s));
     EXPECT_EQ(page.messages, QStringList{u"Artikel derzeit gesperrt."_s});
     EXPECT_EQ(fx.session->outfit()->avatarId(), u"avatar.paragraphen_profi"_s);
+}
+
+TEST(AvatarPreviewFlow, AReplyThatCannotBeStoredIsAFailureNotASuccess) {
+    ShopSessionFixture fx;
+    ASSERT_TRUE(fx.syncOnce());
+    // The server sold it, but its reply is nothing the app can store.
+    fx.server.script("POST", u"/api/app/shop/purchases"_s, peer::PeerReply::json(200, {{"balance", "viel"}}));
+    Flow page(*fx.session);
+    ASSERT_TRUE(page.choose(bibliothek, u"buy"_s));
+    EXPECT_EQ(page.messages, QStringList{u"Der Kauf konnte nicht gespeichert werden. Die nächste Synchronisierung "
+                                         u"gleicht ihn ab."_s});
+    EXPECT_EQ(fx.session->outfit()->avatarId(), u"avatar.paragraphen_profi"_s);
+    EXPECT_FALSE(page.flow.busy());
+    // The shop is free for the next try.
+    EXPECT_FALSE(fx.sync->shop().isBusy());
 }
 
 TEST(AvatarPreviewFlow, APurchaseOutlivesItsPageButEquipsNothing) {
