@@ -146,9 +146,11 @@ TEST(ShopPage, ShowsTheWeeksOfferAndLeadsOn) {
     // The menu's one entry.
     fx.session->router()->go(u"/start"_s);
     page.click(u"shopMenuButton"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.find(u"menuLedger"_s) != nullptr; }, test::kEventWait));
-    QMetaObject::invokeMethod(page.find(u"menuLedger"_s), "triggered");
-    EXPECT_EQ(fx.session->router()->location(), u"/profil/coins"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.shows(u"menuLedger"_s); }, test::kEventWait));
+    page.QmlPage::click(page.find(u"menuLedger"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fx.session->router()->location() == u"/profil/coins"_s; },
+                                test::kEventWait));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page.shows(u"menuLedger"_s); }, test::kEventWait));
     EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
 }
 

@@ -2,11 +2,13 @@
 
 #include "app/session/app_session.h"
 #include "app/session/backend_sync.h"
+#include "features/sync/application/sync_status.h"
 
 #include "../app/boot_fixture.h"
 #include "../app/fake_services.h"
 #include "../sync/memory_secret_store.h"
 #include "support/db_settle.h"
+#include "support/event_wait.h"
 #include "test_peer/test_peer.h"
 
 #include <memory>
@@ -41,8 +43,14 @@ struct ShopSessionFixture : BootFixture {
         EXPECT_TRUE(settle(boot->database()));
     }
 
-    // The session goes before the backend, the database and the services it runs on.
+    // A sync still on its way ends first; then the session goes before the
+    // backend, the database and the services it runs on.
     ~ShopSessionFixture() {
+        if (backend) {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return backend->status().status().phase != SyncPhase::Running; }, test::kEventWait));
+        }
+        EXPECT_TRUE(settle(boot->database()));
         session.reset();
         backend.reset();
     }

@@ -88,7 +88,8 @@ Item {
                             style: root.captionLook.style
                             color: root.captionLook.color
                             text: cell.modelData.caption
-                            elide: Text.ElideRight
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 8
                             Accessible.ignored: true
                         }
                     }

@@ -48,7 +48,7 @@ Rectangle {
             }
         }
 
-        Flow {
+        Row {
             objectName: "balanceLine"
             Layout.fillWidth: true
             spacing: 10
@@ -56,7 +56,8 @@ Rectangle {
             Accessible.name: root.spoken
             CoinIcon {
                 size: 38
-                y: amount.height - height - 6
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 6
             }
             StyledText {
                 id: amount
@@ -68,7 +69,7 @@ Rectangle {
                 Accessible.ignored: true
             }
             StyledText {
-                y: amount.height - height - 4
+                anchors.baseline: amount.baseline
                 role: "bodyLarge"
                 color: Theme.colors.onSurfaceVariant
                 text: root.coinWord

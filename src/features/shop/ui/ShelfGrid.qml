@@ -70,8 +70,13 @@ Item {
                                 role: "labelLarge"
                                 size: 13.5
                                 horizontalAlignment: Text.AlignHCenter
+                                // Two lines for every name, so the plates of a row line up;
+                                // a long word shrinks rather than breaks.
+                                height: 2 * lineHeight
                                 maximumLineCount: 2
-                                wrapMode: Text.Wrap
+                                wrapMode: Text.WordWrap
+                                fontSizeMode: Text.Fit
+                                minimumPixelSize: 9
                                 elide: Text.ElideRight
                                 text: tile.modelData.name
                                 Accessible.ignored: true

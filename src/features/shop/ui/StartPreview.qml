@@ -48,18 +48,21 @@ Rectangle {
             Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.colors.primary }
         }
 
-        GridLayout {
+        Item {
+            id: body
             Layout.fillWidth: true
-            columns: root.stacked ? 1 : 2
-            columnSpacing: 12
-            rowSpacing: 12
+            readonly property real textWidth: root.stacked ? width : Math.max(0, width - portrait.width - 12)
+            implicitHeight: root.stacked ? texts.implicitHeight + 12 + portrait.height
+                                         : Math.max(texts.implicitHeight, portrait.height)
 
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.alignment: Qt.AlignBottom
+            Column {
+                id: texts
+                width: body.textWidth
+                // Beside the portrait the text stands at its bottom.
+                y: root.stacked ? 0 : body.height - implicitHeight
                 spacing: 4
                 StyledText {
-                    Layout.fillWidth: true
+                    width: parent.width
                     role: "bodySmall"
                     font.italic: true
                     color: Theme.colors.onSurfaceVariant
@@ -68,7 +71,7 @@ Rectangle {
                 }
                 StyledText {
                     objectName: "tryOnGreeting"
-                    Layout.fillWidth: true
+                    width: parent.width
                     role: "headlineSmall"
                     size: 27
                     fontSizeMode: Text.HorizontalFit
@@ -76,7 +79,7 @@ Rectangle {
                     text: root.greeting
                 }
                 StyledText {
-                    Layout.fillWidth: true
+                    width: parent.width
                     role: "bodyMedium"
                     font.italic: true
                     color: Theme.colors.onSurfaceVariant
@@ -85,7 +88,9 @@ Rectangle {
                 }
             }
             ShopFrame {
-                Layout.alignment: root.stacked ? Qt.AlignHCenter : (Qt.AlignRight | Qt.AlignBottom)
+                id: portrait
+                x: root.stacked ? (body.width - width) / 2 : body.width - width
+                y: root.stacked ? texts.implicitHeight + 12 : body.height - height
                 width: 112
                 heightFactor: 1.35
                 flagStripes: true
