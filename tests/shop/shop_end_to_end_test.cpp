@@ -13,7 +13,7 @@
 #include "features/sync/application/sync_service.h"
 
 #include "shop_page.h"
-#include "shop_session_fixture.h"
+#include "shop_pages_fixture.h"
 #include "support/event_wait.h"
 
 #include <QtQml/QQmlExtensionPlugin>
@@ -29,7 +29,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 /// One first correct answer, booked as the learning engine books it.
-void answerOneQuestionRight(ShopSessionFixture &fx) {
+void answerOneQuestionRight(ShopPagesFixture &fx) {
     const BootData &boot = fx.boot->data();
     const Question *question = nullptr;
     for (const Question &q : boot.catalog->questions()) {
@@ -58,19 +58,19 @@ void answerOneQuestionRight(ShopSessionFixture &fx) {
     ASSERT_EQ(record.claims.size(), 1);
 }
 
-void syncAndSettle(ShopSessionFixture &fx) {
+void syncAndSettle(ShopPagesFixture &fx) {
     QFuture<void> done = fx.session->backend()->service().syncNow(u"manual"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return done.isFinished(); }, test::kEventWait));
     ASSERT_TRUE(settle(fx.boot->database()));
 }
 
-void priceEverythingOnTheServer(ShopSessionFixture &fx) {
+void priceEverythingOnTheServer(ShopPagesFixture &fx) {
     for (const ItemPrice &p : fx.boot->data().economy.prices)
         fx.server->backend().setPrice(p.id, p.price);
 }
 
 TEST(ShopEndToEnd, EarnSyncTryOnBuyAndWearTheAvatarOfTheWeek) {
-    ShopSessionFixture fx(true);
+    ShopPagesFixture fx(true);
     priceEverythingOnTheServer(fx);
     fx.server->backend().setClaimAmount(u"start"_s, 50);
     fx.server->backend().setClaimAmount(u"first"_s, 400);
@@ -145,7 +145,7 @@ TEST(ShopEndToEnd, EarnSyncTryOnBuyAndWearTheAvatarOfTheWeek) {
 }
 
 TEST(ShopEndToEnd, ARefusedPurchaseSaysWhyAndLeavesTheOutfit) {
-    ShopSessionFixture fx(true);
+    ShopPagesFixture fx(true);
     priceEverythingOnTheServer(fx);
     fx.server->backend().setClaimAmount(u"start"_s, 10);
     // The app still believes in 5 000 coins from an old sync; the server's

@@ -9,7 +9,7 @@
 #include "features/shop/domain/cosmetics.h"
 
 #include "shop_page.h"
-#include "shop_session_fixture.h"
+#include "shop_pages_fixture.h"
 #include "support/event_wait.h"
 
 #include <QtQml/QQmlExtensionPlugin>
@@ -35,13 +35,13 @@ ServerLedgerEntry entry(const QString &id, const QString &kind, qint64 amount, I
 }
 
 /// Confirmed server entries and the balance, as a sync would store them.
-void storeSync(ShopSessionFixture &fx, qint64 balance, std::vector<ServerLedgerEntry> entries) {
+void storeSync(ShopPagesFixture &fx, qint64 balance, std::vector<ServerLedgerEntry> entries) {
     fx.query([&](db::Db &db) { LedgerRepository(db, fx.clock, fx.uuids).applySync(balance, {}, entries); });
     EXPECT_TRUE(settle(fx.boot->database()));
 }
 
 TEST(LedgerPage, TheStartCreditIsPendingUntilTheFirstSync) {
-    ShopSessionFixture fx;
+    ShopPagesFixture fx;
     ShopPage page(u"Economy"_s, u"LedgerScreen"_s, *fx.session, {420, 860});
     ASSERT_TRUE(page.root) << page.warningText();
     const QStringList texts = page.texts();
@@ -58,7 +58,7 @@ TEST(LedgerPage, TheStartCreditIsPendingUntilTheFirstSync) {
 }
 
 TEST(LedgerPage, FollowsTheLedgerAndLeadsToTheShop) {
-    ShopSessionFixture fx;
+    ShopPagesFixture fx;
     ShopPage page(u"Economy"_s, u"LedgerScreen"_s, *fx.session, {1280, 800});
     ASSERT_TRUE(page.root) << page.warningText();
     // Saturday 14 March 2026 is today; the sync confirms +10 today and +5 yesterday.
@@ -80,7 +80,7 @@ TEST(LedgerPage, FollowsTheLedgerAndLeadsToTheShop) {
 }
 
 TEST(LedgerPage, TheSyncButtonJoinsARunningSync) {
-    ShopSessionFixture fx(true);
+    ShopPagesFixture fx(true);
     fx.server->backend().setClaimAmount(u"start"_s, 50);
     ShopPage page(u"Economy"_s, u"LedgerScreen"_s, *fx.session, {420, 860});
     ASSERT_TRUE(page.root) << page.warningText();
@@ -100,7 +100,7 @@ TEST(LedgerPage, TheSyncButtonJoinsARunningSync) {
 namespace {
 
 /// This week's shelf as the session sees it now.
-ShopShelf shelfNow(ShopSessionFixture &fx) {
+ShopShelf shelfNow(ShopPagesFixture &fx) {
     return shopShelfAt(fx.session->ownedItems().value(), fx.boot->data().economy.prices, fx.clock.now());
 }
 
@@ -112,7 +112,7 @@ QString freeAvatarOtherThan(const QString &id) {
 }
 
 TEST(ShopPage, ShowsTheWeeksOfferAndLeadsOn) {
-    ShopSessionFixture fx;
+    ShopPagesFixture fx;
     const ShopShelf shelf = shelfNow(fx);
     ASSERT_TRUE(shelf.featured);
     const qint64 price = *fx.boot->data().economy.priceOf(shelf.featured->id);
@@ -143,6 +143,16 @@ TEST(ShopPage, ShowsTheWeeksOfferAndLeadsOn) {
         page.click(w.control);
         EXPECT_EQ(fx.session->router()->location(), w.location) << w.control.toStdString();
     }
+    // A shelf avatar opens the large preview over the page.
+    const QList<QQuickItem *> shelfTiles = findAllItems(page.root, u"shelfTile"_s);
+    ASSERT_FALSE(shelfTiles.isEmpty());
+    QMetaObject::invokeMethod(shelfTiles.first(), "clicked");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.texts().contains(u"GROSSANSICHT"_s); },
+                                test::kEventWait));
+    QQuickItem *portrait = page.find(u"showcasePortrait"_s);
+    ASSERT_TRUE(portrait);
+    EXPECT_GT(portrait->height(), 128);
+
     // The menu's one entry.
     fx.session->router()->go(u"/start"_s);
     page.click(u"shopMenuButton"_s);
@@ -155,7 +165,7 @@ TEST(ShopPage, ShowsTheWeeksOfferAndLeadsOn) {
 }
 
 TEST(TryOnPage, AnUnknownIdShowsTheNotFoundState) {
-    ShopSessionFixture fx;
+    ShopPagesFixture fx;
     for (const QString &id : {u"avatar.gibt_es_nicht"_s, u"garment.hoodie"_s, QString()}) {
         ShopPage page(u"Shop"_s, u"TryOnScreen"_s, *fx.session, {420, 860}, false, {{u"id"_s, id}});
         ASSERT_TRUE(page.root) << page.warningText();
@@ -168,7 +178,7 @@ TEST(TryOnPage, AnUnknownIdShowsTheNotFoundState) {
 }
 
 TEST(TryOnPage, ThePickerOffersTheWeekAndTheBarShowsWhatIsMissing) {
-    ShopSessionFixture fx;
+    ShopPagesFixture fx;
     const ShopShelf shelf = shelfNow(fx);
     ASSERT_TRUE(shelf.featured);
     ShopPage page(u"Shop"_s, u"TryOnScreen"_s, *fx.session, {420, 860}, false, {{u"id"_s, shelf.featured->id}});
@@ -197,7 +207,7 @@ TEST(TryOnPage, ThePickerOffersTheWeekAndTheBarShowsWhatIsMissing) {
 }
 
 TEST(TryOnPage, AnOwnedAvatarIsPutOnAndThenShowsAsEquipped) {
-    ShopSessionFixture fx;
+    ShopPagesFixture fx;
     const QString equipped = fx.session->outfit()->avatarId();
     const QString other = freeAvatarOtherThan(equipped);
     ShopPage page(u"Shop"_s, u"TryOnScreen"_s, *fx.session, {1280, 800}, false, {{u"id"_s, other}});
@@ -225,7 +235,7 @@ TEST(ShopPages, Screenshots) {
     const QString dir = qEnvironmentVariable("LUMORA_SHOP_SCREENSHOTS");
     if (dir.isEmpty())
         GTEST_SKIP() << "LUMORA_SHOP_SCREENSHOTS not set";
-    ShopSessionFixture fx(true);
+    ShopPagesFixture fx(true);
     const Instant now = fx.clock.now();
     // A statement with every kind of row: confirmed, pending, rejected, a debit.
     fx.query([&](db::Db &db) {

@@ -1,59 +1,66 @@
 #pragma once
 
+#include "app/boot_fixture.h"
+#include "app/fake_services.h"
 #include "app/session/app_session.h"
 #include "app/session/backend_sync.h"
-#include "features/sync/application/sync_status.h"
-
-#include "../app/boot_fixture.h"
-#include "../app/fake_services.h"
-#include "../sync/memory_secret_store.h"
+#include "data/db/tables/coin_tables.h"
+#include "features/sync/application/sync_service.h"
 #include "support/db_settle.h"
-#include "support/event_wait.h"
+#include "sync/memory_secret_store.h"
 #include "test_peer/test_peer.h"
 
 #include <memory>
 
 namespace lumora::test {
 
-/// A booted app with a running session; with `withServer` its backend is a
-/// real one against a loopback server, otherwise the session has none.
+/// A booted app whose session buys from a loopback server: the start credit
+/// is granted `startCoins` there, the test avatars are priced as the app
+/// prices them.
 struct ShopSessionFixture : BootFixture {
     SilentSound sound;
     NoReminder reminder;
-    RecordingSync noServer;
     Lifecycle lifecycle;
-    std::unique_ptr<peer::TestPeer> server;
-    std::unique_ptr<BackendSync> backend;
+    peer::TestPeer server;
+    std::unique_ptr<BackendSync> sync;
     std::unique_ptr<AppSession> session;
 
-    explicit ShopSessionFixture(bool withServer = false) {
+    explicit ShopSessionFixture(qint64 startCoins = 200) {
         EXPECT_TRUE(runToEnd([&] { boot->start(); }));
-        if (withServer) {
-            server = std::make_unique<peer::TestPeer>([this] { return clock.now(); });
-            EXPECT_TRUE(server->listen());
-            BackendSync::Options options;
-            options.backendUrl = server->baseUrl();
-            options.secrets = std::make_unique<MemorySecretStore>();
-            backend = std::make_unique<BackendSync>(boot->database(), boot->data(), clock, uuids, std::move(options));
-        }
-        SyncTrigger &sync = backend ? static_cast<SyncTrigger &>(*backend) : noServer;
+        EXPECT_TRUE(server.listen());
+        server.backend().setClaimAmount(u"start"_s, startCoins);
+        for (const ItemPrice &item : boot->data().economy.prices)
+            server.backend().setPrice(item.id, item.price);
+        sync = std::make_unique<BackendSync>(boot->database(), boot->data(), clock, uuids,
+                                             BackendSync::Options{server.baseUrl(),
+                                                                  std::make_unique<MemorySecretStore>()});
         session = std::make_unique<AppSession>(boot->database(), boot->data(),
-                                               AppSession::Services{sound, reminder, sync, lifecycle, clock});
+                                               AppSession::Services{sound, reminder, *sync, lifecycle, clock});
         session->start();
         EXPECT_TRUE(settle(boot->database()));
     }
 
-    // A sync still on its way ends first; then the session goes before the
-    // backend, the database and the services it runs on.
     ~ShopSessionFixture() {
-        if (backend) {
-            EXPECT_TRUE(QTest::qWaitFor(
-                [&] { return backend->status().status().phase != SyncPhase::Running; }, test::kEventWait));
-        }
-        EXPECT_TRUE(settle(boot->database()));
         session.reset();
-        backend.reset();
+        sync.reset();
     }
+
+    /// Brings the start credit to the server and waits for the wallet.
+    bool syncOnce() {
+        QFuture<void> done = sync->service().syncNow(u"manual"_s);
+        return QTest::qWaitFor([&] { return done.isFinished(); }, kEventWait) && settle(boot->database());
+    }
+
+    int debits() {
+        return query([](db::Db &db) {
+            int n = 0;
+            for (const db::LedgerRow &row : db.select<db::LedgerRow>())
+                n += row.amount < 0 ? 1 : 0;
+            return n;
+        });
+    }
+
+    int purchaseRequests() const { return int(server.requestsTo(u"/api/app/shop/purchases"_s).size()); }
 };
 
 } // namespace lumora::test

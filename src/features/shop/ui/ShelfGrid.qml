@@ -44,7 +44,7 @@ Item {
                 contentItem: Column {
                     id: body
                     spacing: 0
-                    ShopFrame {
+                    PortraitFrame {
                         width: root.tileWidth
                         heightFactor: 1.15
                         CharacterView {

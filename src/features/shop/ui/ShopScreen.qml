@@ -22,8 +22,15 @@ Rectangle {
     }
 
     /// The large preview of an avatar; its buy button buys.
-    readonly property bool canPreview: false
-    function preview(id) {}
+    readonly property bool canPreview: true
+    function preview(id) { previewer.open(id) }
+
+    AvatarPreview {
+        id: previewer
+        session: screen.session
+        inShop: true
+        onMessage: text => snackBars.queue.show(text, "", 4000)
+    }
 
     Rectangle {
         id: bar
@@ -200,5 +207,10 @@ Rectangle {
                 wrapMode: Text.Wrap
             }
         }
+    }
+
+    SnackBarHost {
+        id: snackBars
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
     }
 }

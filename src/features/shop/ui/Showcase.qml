@@ -48,16 +48,20 @@ Rectangle {
             Accessible.role: root.canPreview ? Accessible.Button : Accessible.Graphic
             Accessible.name: root.item.portraitSpoken ?? ""
             onClicked: root.preview()
-            contentItem: ShopFrame {
-                id: frame
-                width: 128
-                heightFactor: 1.35
-                flagStripes: true
-                CharacterView {
-                    anchors.fill: parent
-                    avatarId: root.item.id ?? ""
-                    animate: false
-                    Accessible.ignored: true
+            contentItem: Item {
+                PortraitFrame {
+                    id: frame
+                    width: 128
+                    height: implicitHeight
+                    heightFactor: 1.35
+                    flagStripes: true
+                    outsideColor: Theme.colors.surface
+                    CharacterView {
+                        anchors.fill: parent
+                        avatarId: root.item.id ?? ""
+                        animate: false
+                        Accessible.ignored: true
+                    }
                 }
             }
         }
@@ -88,10 +92,9 @@ Rectangle {
                 text: root.item.description ?? ""
                 wrapMode: Text.Wrap
             }
-            ShopPricePlate {
+            PricePlate {
                 Layout.topMargin: 4
-                text: root.item.plate ?? ""
-                spoken: root.item.plateSpoken ?? ""
+                price: root.item.price ?? 0
             }
             FilledButton {
                 objectName: "tryOnButton"

@@ -87,13 +87,14 @@ Rectangle {
                     wrapMode: Text.Wrap
                 }
             }
-            ShopFrame {
+            PortraitFrame {
                 id: portrait
                 x: root.stacked ? (body.width - width) / 2 : body.width - width
                 y: root.stacked ? texts.implicitHeight + 12 : body.height - height
                 width: 112
                 heightFactor: 1.35
                 flagStripes: true
+                outsideColor: Theme.colors.surface
                 CharacterView {
                     objectName: "tryOnAvatar"
                     anchors.fill: parent

@@ -34,7 +34,7 @@ Flow {
             contentItem: Column {
                 id: body
                 spacing: 4
-                ShopFrame {
+                PortraitFrame {
                     width: root.tileWidth
                     heightFactor: 1.25
                     selected: tile.modelData.selected
