@@ -26,6 +26,14 @@ QString noValue() { return QString(QChar(0x2013)); }
 
 } // namespace
 
+QString monthName(int month) {
+    return month >= 1 && month <= 12 ? monthNames()[std::size_t(month - 1)] : noValue();
+}
+
+QString weekdayName(int isoWeekday) {
+    return isoWeekday >= 1 && isoWeekday <= 7 ? weekdayNames()[std::size_t(isoWeekday - 1)] : noValue();
+}
+
 QString formatDate(QDate date) {
     if (!date.isValid())
         return noValue();

@@ -1,0 +1,174 @@
+// A coin's whole way through the pages against a loopback server: learning
+// earns a claim, the sync confirms it, the shop shows the avatar of the
+// week, the try-on buys and puts it on, home wears it and the statement
+// lists the debit; and a purchase the server refuses changes nothing.
+#include "features/avatar/ui/character_view.h"
+#include "features/avatar/ui/equipped_outfit.h"
+#include "features/economy/data/ledger_repository.h"
+#include "features/quiz/data/learning_engine.h"
+#include "features/quiz/domain/grader.h"
+#include "features/shop/application/showcase.h"
+#include "features/shop/application/try_on_view.h"
+#include "features/shop/domain/cosmetics.h"
+#include "features/sync/application/sync_service.h"
+
+#include "shop_page.h"
+#include "shop_pages_fixture.h"
+#include "support/event_wait.h"
+
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(Lumora_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_ExamsPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_RoundPlugin)
+
+using namespace lumora;
+using namespace lumora::test;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+/// One first correct answer, booked as the learning engine books it.
+void answerOneQuestionRight(ShopPagesFixture &fx) {
+    const BootData &boot = fx.boot->data();
+    const Question *question = nullptr;
+    for (const Question &q : boot.catalog->questions()) {
+        if (q.playable && q.type == QuestionType::singleChoice && q.correctAnswerIds) {
+            question = &q;
+            break;
+        }
+    }
+    ASSERT_NE(question, nullptr);
+    ChoiceResponse choice;
+    for (const QString &id : *question->correctAnswerIds)
+        choice.ids.insert(id);
+    const QuestionResponse response(choice);
+    AttemptInput input;
+    input.sessionId = u"round-1"_s;
+    input.question = question;
+    input.response = response;
+    input.grade = Grader::grade(*question, response);
+    input.catalogVersion = boot.catalog->catalogVersion();
+    const AttemptRecord record = fx.query([&](db::Db &db) {
+        LedgerRepository ledger(db, fx.clock, fx.uuids);
+        const RewardRules rules(boot.economy.rewards);
+        LearningEngine engine(db, fx.clock, ledger, rules, [] { return 20; }, fx.uuids);
+        return engine.record(input);
+    });
+    ASSERT_EQ(record.claims.size(), 1);
+}
+
+void syncAndSettle(ShopPagesFixture &fx) {
+    QFuture<void> done = fx.session->backend()->service().syncNow(u"manual"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done.isFinished(); }, test::kEventWait));
+    ASSERT_TRUE(settle(fx.boot->database()));
+}
+
+void priceEverythingOnTheServer(ShopPagesFixture &fx) {
+    for (const ItemPrice &p : fx.boot->data().economy.prices)
+        fx.server->backend().setPrice(p.id, p.price);
+}
+
+TEST(ShopEndToEnd, EarnSyncTryOnBuyAndWearTheAvatarOfTheWeek) {
+    ShopPagesFixture fx(true);
+    priceEverythingOnTheServer(fx);
+    fx.server->backend().setClaimAmount(u"start"_s, 50);
+    fx.server->backend().setClaimAmount(u"first"_s, 400);
+    answerOneQuestionRight(fx);
+    syncAndSettle(fx);
+    ASSERT_EQ(fx.session->wallet().confirmedBalance, 450);
+    ASSERT_EQ(fx.session->wallet().pending, 0);
+
+    const ShopShelf shelf =
+        shopShelfAt(fx.session->ownedItems().value(), fx.boot->data().economy.prices, fx.clock.now());
+    ASSERT_TRUE(shelf.featured);
+    const Cosmetic avatar = *shelf.featured;
+    const qint64 price = *fx.boot->data().economy.priceOf(avatar.id);
+    ASSERT_LE(price, 450);
+
+    {
+        ShopPage shop(u"Shop"_s, u"ShopScreen"_s, *fx.session, {1280, 800});
+        ASSERT_TRUE(shop.root) << shop.warningText();
+        EXPECT_TRUE(shop.texts().contains(u"450"_s));
+        shop.click(u"tryOnButton"_s);
+        EXPECT_EQ(fx.session->router()->location(), u"/anprobe/"_s + avatar.id);
+        EXPECT_TRUE(shop.warnings.isEmpty()) << shop.warningText();
+    }
+
+    {
+        ShopPage tryOn(u"Shop"_s, u"TryOnScreen"_s, *fx.session, {1280, 800}, false, {{u"id"_s, avatar.id}});
+        ASSERT_TRUE(tryOn.root) << tryOn.warningText();
+        ASSERT_TRUE(tryOn.shows(u"tryOnBuy"_s));
+        // A second press while the first purchase runs buys nothing more.
+        tryOn.click(u"tryOnBuy"_s);
+        tryOn.click(u"tryOnBuy"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tryOn.texts().contains(TryOn::boughtMessage(avatar.name)); },
+                                    test::kEventWait))
+            << tryOn.texts().join(u" | ").toStdString();
+        EXPECT_EQ(fx.session->outfit()->avatarId(), avatar.id);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tryOn.shows(u"tryOnEquipped"_s); }, test::kEventWait));
+        EXPECT_EQ(fx.server->requestsTo(u"/api/app/shop/purchases"_s).size(), 1);
+        EXPECT_TRUE(tryOn.warnings.isEmpty()) << tryOn.warningText();
+    }
+    ASSERT_TRUE(settle(fx.boot->database()));
+    EXPECT_EQ(fx.session->wallet().confirmedBalance, 450 - price);
+    EXPECT_TRUE(fx.session->ownedItems().value().contains(avatar.id));
+    const auto debits = fx.query([](db::Db &db) {
+        int n = 0;
+        for (const db::LedgerRow &row : LedgerRepository::entries(db))
+            n += row.amount < 0 ? 1 : 0;
+        return n;
+    });
+    EXPECT_EQ(debits, 1);
+
+    {
+        fx.session->settings()->setActiveExam(fx.boot->data().catalog->areas().first().id).waitForFinished();
+        ShopPage home(u"Home"_s, u"HomeScreen"_s, *fx.session, {1280, 800}, false, {}, false);
+        ASSERT_TRUE(home.root) << home.warningText();
+        EquippedOutfit *equipped = EquippedOutfit::of(home.engine.get());
+        ASSERT_TRUE(equipped);
+        equipped->setSource(fx.session->outfit());
+        auto *hero = qobject_cast<CharacterView *>(home.find(u"heroAvatar"_s));
+        ASSERT_TRUE(hero);
+        EXPECT_EQ(hero->outfit().id(Slot::avatar), avatar.id);
+    }
+
+    {
+        ShopPage ledger(u"Economy"_s, u"LedgerScreen"_s, *fx.session, {1280, 800});
+        ASSERT_TRUE(ledger.root) << ledger.warningText();
+        const QStringList texts = ledger.texts();
+        EXPECT_TRUE(texts.contains(u"Kauf: "_s + avatar.name)) << texts.join(u" | ").toStdString();
+        EXPECT_TRUE(texts.contains(QString(QChar(0x2212)) + QString::number(price)));
+        EXPECT_TRUE(texts.contains(u"Stand "_s));
+        EXPECT_TRUE(ledger.warnings.isEmpty()) << ledger.warningText();
+    }
+}
+
+TEST(ShopEndToEnd, ARefusedPurchaseSaysWhyAndLeavesTheOutfit) {
+    ShopPagesFixture fx(true);
+    priceEverythingOnTheServer(fx);
+    fx.server->backend().setClaimAmount(u"start"_s, 10);
+    // The app still believes in 5 000 coins from an old sync; the server's
+    // sync before the purchase brings the truth, and the server refuses.
+    fx.query([&](db::Db &db) { LedgerRepository(db, fx.clock, fx.uuids).applySync(5000, {}, {}); });
+    ASSERT_TRUE(settle(fx.boot->database()));
+    const QString before = fx.session->outfit()->avatarId();
+    const ShopShelf shelf =
+        shopShelfAt(fx.session->ownedItems().value(), fx.boot->data().economy.prices, fx.clock.now());
+    ASSERT_TRUE(shelf.featured);
+
+    ShopPage tryOn(u"Shop"_s, u"TryOnScreen"_s, *fx.session, {420, 860}, false, {{u"id"_s, shelf.featured->id}});
+    ASSERT_TRUE(tryOn.root) << tryOn.warningText();
+    ASSERT_TRUE(tryOn.shows(u"tryOnBuy"_s));
+    tryOn.click(u"tryOnBuy"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tryOn.texts().contains(TryOn::insufficientMessage()); },
+                                test::kEventWait))
+        << tryOn.texts().join(u" | ").toStdString();
+    EXPECT_EQ(fx.session->outfit()->avatarId(), before);
+    EXPECT_FALSE(fx.session->ownedItems().value().contains(shelf.featured->id));
+    // The wallet now shows what the server knows, so the bar asks to learn.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tryOn.shows(u"tryOnLearn"_s); }, test::kEventWait));
+    EXPECT_TRUE(tryOn.warnings.isEmpty()) << tryOn.warningText();
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/session/app_session.h"
+#include "features/avatar/render/avatar_image_cache.h"
+#include "support/db_settle.h"
+#include "support/qml_page_harness.h"
+#include "support/temp_dir.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace lumora::test {
+
+/// One page of a shop module in a window of its own engine over a running session.
+struct ShopPage : QmlPage {
+    /// Screens get the session, the router and the route's parameters;
+    /// pages of another module (`routed` false) the session alone.
+    ShopPage(const QString &module, const QString &file, AppSession &session, QSize size, bool dark = false,
+             QVariantMap params = {}, bool routed = true)
+        : QmlPage(size, dark) {
+        static const bool assetsLoaded = [] {
+            loadAppFonts();
+            AvatarImageCache::shared().setPictureRoot(sourceDir() + QStringLiteral("/assets/avatars"));
+            return true;
+        }();
+        (void)assetsLoaded;
+        QVariantMap properties{{QStringLiteral("session"), QVariant::fromValue<QObject *>(&session)}};
+        if (routed) {
+            properties.insert(QStringLiteral("router"), QVariant::fromValue<QObject *>(session.router()));
+            if (!params.isEmpty())
+                properties.insert(QStringLiteral("params"), params);
+        }
+        if (load(QUrl(QStringLiteral("qrc:/Lumora/") + module + u'/' + file + QStringLiteral(".qml")), properties)) {
+            EXPECT_TRUE(settle(session.database()));
+        }
+    }
+
+    bool shows(const QString &name) const { return findShownItem(window->contentItem(), name) != nullptr; }
+
+    /// Emits the item's clicked signal, as a tap on it would.
+    void click(const QString &name) {
+        QQuickItem *i = find(name);
+        ASSERT_TRUE(i) << name.toStdString();
+        QMetaObject::invokeMethod(i, "clicked");
+    }
+
+    /// The whole scrolling page at the window's width.
+    void save(const QString &path, const QString &scroller) {
+        if (QQuickItem *flick = find(scroller)) {
+            const int height = int(flick->property("contentHeight").toReal() + flick->y()) + 1;
+            window->resize(window->width(), std::max(height, window->height()));
+            root->setSize(QSizeF(window->size()));
+        }
+        QTest::qWait(120);
+        EXPECT_TRUE(grab(path)) << path.toStdString();
+    }
+};
+
+} // namespace lumora::test
