@@ -33,6 +33,14 @@ QString formatDate(QDate date) {
            + QString::number(date.year());
 }
 
+QString monthName(int month) {
+    return month >= 1 && month <= 12 ? monthNames()[std::size_t(month - 1)] : QString();
+}
+
+QString weekdayName(int isoWeekday) {
+    return isoWeekday >= 1 && isoWeekday <= 7 ? weekdayNames()[std::size_t(isoWeekday - 1)] : QString();
+}
+
 QString formatLongDate(QDate date) {
     if (!date.isValid())
         return noValue();

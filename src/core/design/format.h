@@ -18,6 +18,11 @@ QString formatDate(QDate date);
 /// "Freitag, 7. März 2025". An invalid date gives "–".
 QString formatLongDate(QDate date);
 
+/// "Jänner" to "Dezember" for 1 to 12; empty for any other number.
+QString monthName(int month);
+/// "Montag" to "Sonntag" for the ISO weekdays 1 to 7; empty for any other number.
+QString weekdayName(int isoWeekday);
+
 /// "45 s", "2 min 05 s", "1 h 2 min"; fractions of a second are cut. A
 /// negative duration reads as "0 s", which is what a countdown past its end shows.
 QString formatDuration(std::chrono::milliseconds duration);
