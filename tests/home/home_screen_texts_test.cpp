@@ -60,7 +60,7 @@ TEST(StageFills, EachStageFilledByItsShare) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const Instanzenzug zug = Instanzenzug::compute(c.mastered, c.total);
-        const QList<qreal> fills = home_screen::stageFills(zug.current());
+        const QList<qreal> fills = stageSegmentFills(zug.current());
         ASSERT_EQ(fills.size(), c.fills.size());
         for (qsizetype i = 0; i < fills.size(); ++i)
             EXPECT_NEAR(fills[i], c.fills[i], 1e-9) << i;
@@ -70,7 +70,7 @@ TEST(StageFills, EachStageFilledByItsShare) {
 TEST(StageFills, MoreThanTwelveStagesMakeOneBar) {
     // 600 questions: spans of 150, fifteen stages each.
     const Instanzenzug zug = Instanzenzug::compute(75, 600);
-    const QList<qreal> fills = home_screen::stageFills(zug.current());
+    const QList<qreal> fills = stageSegmentFills(zug.current());
     ASSERT_EQ(fills.size(), 1);
     EXPECT_NEAR(fills[0], 0.5, 1e-9);
 }

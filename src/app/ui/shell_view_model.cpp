@@ -24,6 +24,7 @@ Q_IMPORT_QML_PLUGIN(Lumora_RoundPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_RoundSetupPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_EconomyPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ShopPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_PlanPlugin)
 
 namespace lumora {
 

@@ -50,6 +50,10 @@ ComponentColors ComponentColors::from(const ColorScheme &scheme, const QColor &p
     c.progress = scheme.primary;
     c.progressTrack = scheme.outline;
     c.switchThumbSelected = scheme.onPrimary;
+    c.instanzCurrent = QColor::fromRgba(kBrandRed);
+    c.instanzCurrentTrack = QColor::fromRgba(0xFFD9576F);
+    c.instanzCurrentForeground = QColor::fromRgba(kWhite);
+    c.instanzButtonForeground = QColor::fromRgba(0xFF1A1714);
     return c;
 }
 

@@ -45,6 +45,10 @@ class ComponentColors {
     Q_PROPERTY(QColor progress MEMBER progress)
     Q_PROPERTY(QColor progressTrack MEMBER progressTrack)
     Q_PROPERTY(QColor switchThumbSelected MEMBER switchThumbSelected)
+    Q_PROPERTY(QColor instanzCurrent MEMBER instanzCurrent)
+    Q_PROPERTY(QColor instanzCurrentTrack MEMBER instanzCurrentTrack)
+    Q_PROPERTY(QColor instanzCurrentForeground MEMBER instanzCurrentForeground)
+    Q_PROPERTY(QColor instanzButtonForeground MEMBER instanzButtonForeground)
 
 public:
     static ComponentColors light();
@@ -88,6 +92,12 @@ public:
     QColor progress;
     QColor progressTrack;
     QColor switchThumbSelected;
+    /// The Instanzenzug's current instance: a brand-red card in both variants
+    /// with white text, bars in a light red, and a white button in near-black.
+    QColor instanzCurrent;
+    QColor instanzCurrentTrack;
+    QColor instanzCurrentForeground;
+    QColor instanzButtonForeground;
 };
 
 } // namespace lumora

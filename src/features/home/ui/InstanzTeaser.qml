@@ -22,22 +22,12 @@ AppCard {
             width: parent.width
             implicitHeight: Math.max(44, texts.implicitHeight)
 
-            Rectangle {
+            InstanzNumeral {
                 id: numeral
                 anchors.verticalCenter: parent.verticalCenter
-                width: 44
-                height: 44
-                color: Theme.colors.onSurface
-                StyledText {
-                    anchors.centerIn: parent
-                    style: Theme.text.titleMedium
-                    size: 18
-                    weight: Font.Bold
-                    lineFactor: 1.0
-                    scaled: false
-                    color: Theme.colors.surface
-                    text: root.teaser.numeral ?? ""
-                }
+                numeral: root.teaser.numeral ?? ""
+                numeralColor: Theme.colors.surface
+                fillColor: Theme.colors.onSurface
             }
             Column {
                 id: texts
@@ -65,7 +55,7 @@ AppCard {
                 name: "chevron_right"
             }
         }
-        StageBars {
+        StageSegments {
             width: parent.width
             fills: root.teaser.stageFills ?? []
             fillColor: Theme.colors.primary

@@ -4,7 +4,6 @@
 #include "core/time/learning_calendar.h"
 #include "features/catalog/domain/catalog.h"
 #include "features/home/domain/home_rules.h"
-#include "features/progress/domain/streak_calendar.h"
 
 #include <QSet>
 
@@ -103,7 +102,7 @@ void HomeInputs::recompute() {
     const int dailyGoal = _session.settings()->settings().dailyGoal();
     _stats = HomeStats::compute(*_examCatalog, lookup, rows, dailyGoal, now, calendar);
     computeExamPlan();
-    _freezes = StreakCalendar::fromDailyStats(rows, calendar.dayKey(now)).freezes;
+    _streak = StreakCalendar::fromDailyStats(rows, calendar.dayKey(now));
     _instanzenzug = computeInstanzenzug(*_examCatalog, progress, now);
     _akten = buildAktenOverview(_session.akten(), *_examCatalog, _session.akteProgress().value());
     emit changed();

@@ -4,6 +4,7 @@
 #include "features/progress/domain/exam_plan_view.h"
 #include "features/progress/domain/home_stats.h"
 #include "features/progress/domain/instanzenzug.h"
+#include "features/progress/domain/streak_calendar.h"
 #include "features/quiz/data/stored_session.h"
 #include "features/quiz/domain/quiz_config.h"
 
@@ -34,7 +35,9 @@ public:
     const Catalog &examCatalog() const { return *_examCatalog; }
     const HomeStats &stats() const { return _stats; }
     const ExamPlanView &examPlan() const { return _examPlan; }
-    int freezes() const { return _freezes; }
+    int freezes() const { return _streak.freezes; }
+    /// The goal streak over the daily statistics of every subject, up to today.
+    const StreakCalendar &streakCalendar() const { return _streak; }
     const Instanzenzug &instanzenzug() const { return _instanzenzug; }
     const QList<AkteOverview> &akten() const { return _akten; }
     qint64 dailyRoundReward() const;
@@ -57,7 +60,7 @@ private:
     std::shared_ptr<const Catalog> _examCatalog;
     HomeStats _stats;
     ExamPlanView _examPlan;
-    int _freezes = 0;
+    StreakCalendar _streak;
     Instanzenzug _instanzenzug;
     QList<AkteOverview> _akten;
     bool _recomputePending = false;

@@ -25,10 +25,6 @@ bool statsAsRows(qreal textScale);
 /// Greetings up to 14 characters stay on one line, shrunk to fit.
 bool greetingOnOneLine(const QString &greeting);
 
-/// The filled share (0 to 1) of each stage bar of a level: one bar per
-/// stage, or one bar for the whole span above 12 stages.
-QList<qreal> stageFills(const InstanzLevel &level);
-
 /// The avatar mood's position in the avatar's mood order ("idle" = 0).
 int moodIndex(const QString &mood);
 

@@ -90,7 +90,7 @@ QVariantMap examStripMap(const HomeInputs &inputs) {
 
 HomeStatInput statInput(const HomeInputs &inputs) {
     const HomeStats &s = inputs.stats();
-    return {s.answeredToday, s.dailyGoal, s.currentStreak, inputs.freezes(), s.masteredCount,
+    return {s.answeredToday, s.dailyGoal, inputs.streakCalendar().current, inputs.freezes(), s.masteredCount,
             qint64(inputs.examCatalog().playable().size()), inputs.subjectLabel()};
 }
 
@@ -125,7 +125,7 @@ QVariantMap teaserMap(const Instanzenzug &zug) {
     for (int i = 0; i < level.stageCount(); ++i)
         lengths << level.stageLength(i);
     QVariantList fills;
-    for (qreal fill : home_screen::stageFills(level))
+    for (qreal fill : stageSegmentFills(level))
         fills << fill;
     return {{u"numeral"_s, teaser.numeral},
             {u"title"_s, teaser.title},

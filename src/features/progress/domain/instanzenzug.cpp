@@ -103,4 +103,20 @@ Instanzenzug computeInstanzenzug(const Catalog &catalog, const ProgressMap &prog
     return Instanzenzug::compute(mastered, static_cast<int>(catalog.playable().size()));
 }
 
+QList<qreal> stageSegmentFills(const InstanzLevel &level) {
+    const int span = level.span();
+    const int stages = std::max(1, level.stageCount());
+    if (stages > 12)
+        return {span > 0 ? std::clamp(qreal(level.progress) / span, 0.0, 1.0) : 0.0};
+    QList<qreal> fills;
+    for (int i = 0; i < stages; ++i) {
+        const int length = level.stageLength(i);
+        if (length == 0)
+            fills << (level.status == InstanzStatus::done ? 1.0 : 0.0);
+        else
+            fills << std::clamp(qreal(level.progress - 10 * i) / length, 0.0, 1.0);
+    }
+    return fills;
+}
+
 } // namespace lumora

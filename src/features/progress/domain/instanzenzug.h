@@ -58,6 +58,11 @@ struct Instanzenzug {
     QString nextGoal() const;
 };
 
+/// The filled share (0 to 1) of each stage bar of a level: one bar per
+/// stage, or one continuous bar for the whole span above 12 stages. A stage
+/// of no questions is full on a done level and empty otherwise.
+QList<qreal> stageSegmentFills(const InstanzLevel &level);
+
 /// The climb for a catalog: its playable questions and how many of them are
 /// mastered at `now`.
 Instanzenzug computeInstanzenzug(const Catalog &catalog, const ProgressMap &progress, Instant now);

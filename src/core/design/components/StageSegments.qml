@@ -2,7 +2,7 @@ import QtQuick
 import Lumora.Theme
 
 // The stage bars of one Instanzenzug level: equal bars 4 apart, each filled
-// from the left by its share.
+// from the left by its share; a single bar when the level has one share.
 Row {
     id: root
 
