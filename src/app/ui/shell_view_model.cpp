@@ -25,6 +25,7 @@ Q_IMPORT_QML_PLUGIN(Lumora_RoundSetupPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_EconomyPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ShopPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_PlanPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_ProfilePlugin)
 
 namespace lumora {
 
