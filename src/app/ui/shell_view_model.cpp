@@ -22,6 +22,8 @@ Q_IMPORT_QML_PLUGIN(Lumora_HomePlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ExamsPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_RoundPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_RoundSetupPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_AktenPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_AchievementsPlugin)
 
 namespace lumora {
 
