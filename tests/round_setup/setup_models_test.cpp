@@ -279,10 +279,16 @@ TEST_F(SetupModelTest, CelebrationRunsOncePerPageWithItsSounds) {
     EXPECT_TRUE(vm->celebrated());
     EXPECT_EQ(vm->certificates().size(), ResultView::certificates(*summary).size());
     EXPECT_EQ(vm->certificates().at(0).toMap().value(u"kicker"_s), u"NEUE URKUNDE"_s);
-    EXPECT_FALSE(vm->canShowCertificate()) << "no way to a certificate page that does not exist yet";
+    EXPECT_TRUE(vm->canShowCertificate());
     QSignalSpy certificate(vm.get(), &ResultScreenModel::certificateRequested);
-    vm->openCertificate(vm->certificates().at(0).toMap().value(u"id"_s).toString());
-    EXPECT_EQ(certificate.count(), 0);
+    const QString achievementId = vm->certificates().at(0).toMap().value(u"id"_s).toString();
+    vm->openCertificate(achievementId);
+    ASSERT_EQ(certificate.count(), 1);
+    EXPECT_EQ(certificate.at(0).at(0).toString(), achievementId);
+    // Just announced: dated with the clock's time.
+    EXPECT_EQ(certificate.at(0).at(1).toDateTime(), fx.session->clock().now().toDateTime());
+    vm->openCertificate(u"unbekannt"_s);
+    EXPECT_EQ(certificate.count(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sounds.played.empty(); }, test::kEventWait));
     // Time for a second unlock sound to come, if one were planned.
     QTest::qWait(1300);

@@ -26,6 +26,8 @@ Q_IMPORT_QML_PLUGIN(Lumora_EconomyPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ShopPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_PlanPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ProfilePlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_AktenPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_AchievementsPlugin)
 
 namespace lumora {
 

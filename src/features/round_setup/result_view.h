@@ -102,9 +102,8 @@ inline constexpr int kStampSoundDelayMs = 600;
 inline constexpr int kUnlockSoundDelayMs = 1100;
 inline constexpr int kStampScaleMs = 420;
 
-/// Whether the certificate page exists yet; "Urkunde ansehen" shows only
-/// then, rather than as a button that does nothing.
-inline constexpr bool kCertificatePageAvailable = false;
+/// Whether the certificate page can be opened from the notice.
+inline constexpr bool kCertificatePageAvailable = true;
 
 } // namespace ResultView
 

@@ -37,7 +37,7 @@ Rectangle {
         SealMark {
             size: 56
             color: Theme.colors.primary
-            background: Theme.colors.surface
+            inkColor: Theme.colors.surface
             rotation: -0.14 * 180 / Math.PI
         }
         Column {

@@ -5,6 +5,7 @@ import Lumora.Design
 import Lumora.Avatar
 import Lumora.Round
 import Lumora.RoundSetup
+import Lumora.Achievements
 
 // The result of a finished round: avatar, verdict, figures, the mode's own
 // evaluation, new certificates, the ways on and the review of every question.
@@ -24,6 +25,7 @@ Rectangle {
         session: screen.session
         sessionId: screen.entry && screen.entry.params ? (screen.entry.params.id || "") : ""
         stage: stageController
+        onCertificateRequested: (achievementId, at) => certificateHost.showCertificate(achievementId, at)
     }
 
     BusyIndicator {
@@ -254,6 +256,7 @@ Rectangle {
                     onClicked: vm.sameAgain()
                 }
                 OutlinedButton {
+                    objectName: "resultToAkte"
                     visible: vm.offersAkte
                     width: parent.width
                     text: vm.labels.toAkte
@@ -291,5 +294,10 @@ Rectangle {
         anchors.fill: parent
         session: screen.session
         launcher: vm.launcher
+    }
+
+    CertificateHost {
+        id: certificateHost
+        session: screen.session
     }
 }

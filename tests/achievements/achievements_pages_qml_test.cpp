@@ -1,0 +1,203 @@
+#include "../app/session_fixture.h"
+#include "support/event_wait.h"
+#include "support/qml_page_harness.h"
+#include "support/temp_dir.h"
+
+#include "features/shop/domain/cosmetics.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_AchievementsPlugin)
+
+using namespace lumora;
+using namespace lumora::test;
+using namespace Qt::Literals::StringLiterals;
+
+/// Answers the certificate page's question where to save, as a learner
+/// would in the dialog: with the path it is given, or not at all.
+class AnsweringChooser : public QObject {
+    Q_OBJECT
+public:
+    QString answer;
+    bool cancel = false;
+    int asked = 0;
+    QString folder;
+    QString fileName;
+
+    Q_INVOKABLE void choose(const QString &inFolder, const QString &name) {
+        ++asked;
+        folder = inFolder;
+        fileName = name;
+        QMetaObject::invokeMethod(
+            this, [this] { cancel ? emit cancelled() : emit chosen(answer); }, Qt::QueuedConnection);
+    }
+
+signals:
+    void chosen(const QString &path);
+    void cancelled();
+};
+
+namespace {
+
+void unlock(SessionFixture &fx, const QString &id, const QString &at) {
+    fx.query([&](db::Db &db) {
+        db.rawUpdate("INSERT INTO achievements (id, unlocked_at) VALUES (?, ?)", {id, at}, {"achievements"});
+    });
+    EXPECT_TRUE(settle(fx.boot->database()));
+}
+
+struct AchievementsPage : QmlPage {
+    explicit AchievementsPage(AppSession &session, QSize size = {1280, 800}, bool dark = false) : QmlPage(size, dark) {
+        loadAppFonts();
+        if (load(QUrl(u"qrc:/Lumora/Achievements/AchievementsScreen.qml"_s),
+                 {{u"session"_s, QVariant::fromValue<QObject *>(&session)}})) {
+            EXPECT_TRUE(settle(session.database()));
+        }
+    }
+
+    QQuickItem *shown(const QString &name) const {
+        QQuickItem *item = nullptr;
+        (void)QTest::qWaitFor([&] { return (item = findShownItem(window->contentItem(), name)) != nullptr; },
+                        test::kEventWait);
+        return item;
+    }
+    bool waitText(const QString &text) const {
+        return QTest::qWaitFor([&] { return texts().contains(text); }, test::kEventWait);
+    }
+    QObject *host() const { return root->findChild<QObject *>(u"certificateHost"_s); }
+};
+
+TEST(AchievementsPages, TheCounterAndTheCardsFollowTheStoredUnlocks) {
+    SessionFixture fx;
+    AchievementsPage page(*fx.session);
+    ASSERT_TRUE(page.root) << page.warningText();
+    ASSERT_TRUE(page.waitText(u"0 von 12 freigeschaltet · je 25 Coins und 30 XP"_s));
+    EXPECT_EQ(findAllItems(page.root, u"achievementBar"_s).size(), 12);
+
+    unlock(fx, u"first_round"_s, u"2026-03-10T08:00:00.000Z"_s);
+    unlock(fx, u"retired_badge"_s, u"2026-03-10T08:00:00.000Z"_s);
+    ASSERT_TRUE(page.waitText(u"1 von 12 freigeschaltet · je 25 Coins und 30 XP"_s));
+    EXPECT_TRUE(page.texts().contains(u"Freigeschaltet am 10.3.2026 · Urkunde ansehen"_s));
+    EXPECT_FALSE(page.find(u"achievement_retired_badge"_s));
+
+    // A locked card does nothing.
+    page.click(page.shown(u"achievement_ten_rounds"_s));
+    EXPECT_FALSE(page.host()->property("opened").toBool());
+    EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+    const QStringList dead = unhandledControls(page.root);
+    EXPECT_TRUE(dead.isEmpty()) << dead.join(u'\n').toStdString();
+}
+
+TEST(AchievementsPages, AnUnlockedCardOpensItsCertificateWithTheStoredDate) {
+    SessionFixture fx;
+    unlock(fx, u"first_round"_s, u"2026-03-10T08:00:00.000Z"_s);
+    AchievementsPage page(*fx.session);
+    ASSERT_TRUE(page.root) << page.warningText();
+    QQuickItem *card = page.shown(u"achievement_first_round"_s);
+    ASSERT_TRUE(card);
+    page.click(card);
+    ASSERT_TRUE(page.shown(u"certificateScreen"_s)) << page.warningText();
+    ASSERT_TRUE(page.waitText(u"„Erste Runde“"_s));
+    const QStringList texts = page.texts();
+    EXPECT_TRUE(texts.contains(u"Wien, am 10. März 2026"_s));
+    EXPECT_TRUE(texts.contains(u"LUMORA"_s)) << "no subject chosen";
+    EXPECT_TRUE(texts.contains(u"URKUNDE"_s));
+    const Cosmetic *avatar = cosmeticById(fx.session->outfit()->avatarId());
+    ASSERT_TRUE(avatar);
+    EXPECT_TRUE(texts.contains(avatar->name)) << "named after the equipped avatar";
+    EXPECT_TRUE(page.shown(u"certificateSeal"_s));
+
+    page.click(page.shown(u"continueLearning"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.host()->property("visible").toBool(); }, test::kEventWait));
+    EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+}
+
+struct SharedCertificate {
+    SessionFixture fx;
+    TempDir pictures;
+    AnsweringChooser chooser;
+    std::unique_ptr<AchievementsPage> page;
+
+    bool open() {
+        unlock(fx, u"ten_rounds"_s, u"2026-03-10T08:00:00.000Z"_s);
+        page = std::make_unique<AchievementsPage>(*fx.session);
+        if (!page->root)
+            return false;
+        page->host()->setProperty("saveChooser", QVariant::fromValue<QObject *>(&chooser));
+        page->click(page->shown(u"achievement_ten_rounds"_s));
+        return page->shown(u"certificateScreen"_s) && page->waitText(u"RUNDEN"_s);
+    }
+    bool sharing() const {
+        for (QObject *child : page->shown(u"certificateScreen"_s)->children())
+            if (child->property("sharing").isValid())
+                return child->property("sharing").toBool();
+        return false;
+    }
+    /// "Teilen", pressed as often as asked in one go, before anything answers.
+    void share(int presses = 1) {
+        QQuickItem *button = page->shown(u"shareCertificate"_s);
+        ASSERT_TRUE(button);
+        for (int i = 0; i < presses; ++i)
+            QMetaObject::invokeMethod(button, "clicked");
+    }
+};
+
+TEST(AchievementsPages, SharingSavesThePictureAtThreeTimesItsSizeAndCopiesTheText) {
+    SharedCertificate s;
+    ASSERT_TRUE(s.open()) << s.page->warningText();
+    QQuickItem *certificate = s.page->shown(u"certificate"_s);
+    ASSERT_TRUE(certificate);
+    EXPECT_EQ(certificate->width(), 460);
+    s.chooser.answer = s.pictures.file(u"urkunde.png"_s);
+
+    s.share(2); // a second press while the first runs does nothing
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(s.chooser.answer) && !s.sharing(); },
+                                test::kEventWait));
+    EXPECT_EQ(s.chooser.asked, 1);
+    EXPECT_EQ(s.chooser.fileName, u"Lumora-Urkunde-Dranbleiben.png"_s);
+    EXPECT_FALSE(s.chooser.folder.isEmpty());
+    const QImage picture(s.chooser.answer);
+    EXPECT_EQ(picture.width(), 1380);
+    EXPECT_EQ(picture.height(), qRound(certificate->height() * 3));
+    EXPECT_EQ(QDir(s.pictures.path()).entryList(QDir::Files), QStringList{u"urkunde.png"_s});
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(u"Lumora-Urkunde „Dranbleiben“: Hiermit wird bestätigt, dass "_s));
+    EXPECT_TRUE(s.page->waitText(u"Urkunde gespeichert: "_s + QDir::toNativeSeparators(s.chooser.answer) +
+                                 u". Text und Bild liegen in der Zwischenablage."_s));
+    EXPECT_TRUE(s.page->warnings.isEmpty()) << s.page->warningText();
+}
+
+TEST(AchievementsPages, AFailedSaveLeavesNoPartialPictureAndSaysSo) {
+    SharedCertificate s;
+    ASSERT_TRUE(s.open()) << s.page->warningText();
+    // The chosen name is taken by a folder: the finished picture cannot replace it.
+    s.chooser.answer = s.pictures.file(u"urkunde.png"_s);
+    ASSERT_TRUE(QDir().mkpath(s.chooser.answer));
+
+    s.share();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.chooser.asked == 1 && !s.sharing(); }, test::kEventWait));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const QString &t : s.page->texts())
+                if (t.startsWith(u"Die Urkunde konnte nicht gespeichert werden"_s))
+                    return true;
+            return false;
+        },
+        test::kEventWait));
+    EXPECT_EQ(QDir(s.pictures.path()).entryList(QDir::Files | QDir::Hidden), QStringList{})
+        << "no temporary or partial file is left";
+    EXPECT_TRUE(QFileInfo(s.chooser.answer).isDir());
+    EXPECT_TRUE(s.page->warnings.isEmpty()) << s.page->warningText();
+}
+
+} // namespace
+
+#include "achievements_pages_qml_test.moc"

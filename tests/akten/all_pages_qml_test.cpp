@@ -1,0 +1,153 @@
+#include "../app/session_fixture.h"
+#include "features/avatar/render/avatar_image_cache.h"
+#include "features/catalog/domain/catalog.h"
+#include "support/event_wait.h"
+#include "support/qml_page_harness.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <tuple>
+
+Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_AvatarPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_RoundPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_ExamsPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_AktenPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_AchievementsPlugin)
+
+using namespace lumora;
+using namespace lumora::test;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct PageCase {
+    const char *name;
+    QString url;
+    QVariantMap params;
+    QString scroller;
+};
+
+/// A session with a subject chosen and some progress: stage 2 of the first
+/// Akte stamped, one achievement unlocked.
+struct Progressed : SessionFixture {
+    QString akteId;
+    QString caseFileId;
+
+    Progressed() {
+        session->settings()->setActiveExam(firstArea()).waitForFinished();
+        const auto catalog = session->examCatalog();
+        QSet<QString> keys;
+        for (const Section *s : catalog->sections())
+            keys.insert(s->key());
+        for (const AkteDef &a : session->akten()) {
+            if (!keys.contains(a.sectionKey))
+                continue;
+            if (a.kind == AkteKind::section && akteId.isEmpty()) {
+                akteId = a.id;
+            } else if (a.kind == AkteKind::caseFile && caseFileId.isEmpty()) {
+                caseFileId = a.id;
+            }
+        }
+        query([&](db::Db &db) {
+            db.rawUpdate("INSERT INTO akte_progress (akte_id, stage, best_correct, best_total, stamped_at) "
+                         "VALUES (?, 2, 3, 3, '2026-03-13T10:00:00.000Z'), (?, 1, 1, 3, NULL)",
+                         {akteId, akteId}, {"akte_progress"});
+            db.rawUpdate("INSERT INTO achievements (id, unlocked_at) VALUES ('first_round', '2026-03-13T10:00:00.000Z')",
+                         {}, {"achievements"});
+        });
+        EXPECT_TRUE(settle(boot->database()));
+    }
+
+    QList<PageCase> pages() const {
+        return {{"akten", u"qrc:/Lumora/Akten/AktenScreen.qml"_s, {}, u"aktenScroller"_s},
+                {"akte", u"qrc:/Lumora/Akten/AkteDetailScreen.qml"_s, {{u"akteId"_s, akteId}}, u"akteScroller"_s},
+                {"fallakte", u"qrc:/Lumora/Akten/AkteDetailScreen.qml"_s, {{u"akteId"_s, caseFileId}},
+                 u"akteScroller"_s},
+                {"akte-unbekannt", u"qrc:/Lumora/Akten/AkteDetailScreen.qml"_s, {{u"akteId"_s, u"akte.x"_s}}, {}},
+                {"faecher", u"qrc:/Lumora/Exams/SubjectsScreen.qml"_s, {}, u"subjectsScroller"_s},
+                {"fach", u"qrc:/Lumora/Exams/SubjectScreen.qml"_s, {{u"areaId"_s, firstArea()}}, u"subjectScroller"_s},
+                {"fach-anderes", u"qrc:/Lumora/Exams/SubjectScreen.qml"_s, {{u"areaId"_s, area(1)}},
+                 u"subjectScroller"_s},
+                {"fach-unbekannt", u"qrc:/Lumora/Exams/SubjectScreen.qml"_s, {{u"areaId"_s, u"nix"_s}}, {}},
+                {"erfolge", u"qrc:/Lumora/Achievements/AchievementsScreen.qml"_s, {}, u"achievementsScroller"_s}};
+    }
+};
+
+struct Page : QmlPage {
+    Page(const PageCase &c, AppSession &session, QSize size, bool dark) : QmlPage(size, dark) {
+        static const bool assets = [] {
+            loadAppFonts();
+            AvatarImageCache::shared().setPictureRoot(sourceDir() + u"/assets/avatars"_s);
+            return true;
+        }();
+        (void)assets;
+        window->setColor(theme->pageBackground());
+        if (load(QUrl(c.url), {{u"session"_s, QVariant::fromValue<QObject *>(&session)}, {u"params"_s, c.params}})) {
+            EXPECT_TRUE(settle(session.database()));
+        }
+    }
+};
+
+TEST(AktenSubjectAchievementPages, EveryPageLoadsWithoutWarningsOrDeadControls) {
+    Progressed fx;
+    ASSERT_FALSE(fx.akteId.isEmpty());
+    for (const PageCase &c : fx.pages()) {
+        SCOPED_TRACE(c.name);
+        Page page(c, *fx.session, {420, 860}, false);
+        ASSERT_TRUE(page.root) << page.warningText();
+        EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+        const QStringList dead = unhandledControls(page.root);
+        EXPECT_TRUE(dead.isEmpty()) << dead.join(u'\n').toStdString();
+    }
+}
+
+TEST(AktenSubjectAchievementPages, Screenshots) {
+    const QString dir = qEnvironmentVariable("LUMORA_AKTEN_SCREENSHOTS");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "LUMORA_AKTEN_SCREENSHOTS not set";
+    QDir().mkpath(dir);
+    Progressed fx;
+    for (const bool dark : {false, true}) {
+        for (const QSize size : {QSize(1280, 800), QSize(420, 860)}) {
+            for (const PageCase &c : fx.pages()) {
+                Page page(c, *fx.session, size, dark);
+                ASSERT_TRUE(page.root) << page.warningText();
+                QTest::qWait(150);
+                const QString base = dir + u'/' + QString::fromLatin1(c.name) + u'-' + QString::number(size.width()) +
+                                     (dark ? u"-dark"_s : u"-light"_s);
+                EXPECT_TRUE(page.grab(base + u".png"_s));
+                // The whole scrolling page, as tall as its content.
+                if (QQuickItem *flick = page.find(c.scroller)) {
+                    const int height = int(flick->property("contentHeight").toReal() + flick->y()) + 1;
+                    if (height > size.height()) {
+                        page.window->resize(size.width(), height);
+                        page.root->setSize(QSizeF(page.window->size()));
+                        QTest::qWait(150);
+                        EXPECT_TRUE(page.grab(base + u"-full.png"_s));
+                    }
+                }
+                if (QString::fromLatin1(c.name) == u"erfolge"_s) {
+                    page.window->resize(size);
+                    page.root->setSize(QSizeF(size));
+                    QQuickItem *card = findShownItem(page.root, u"achievement_first_round"_s);
+                    ASSERT_TRUE(card);
+                    page.click(card);
+                    EXPECT_TRUE(QTest::qWaitFor(
+                        [&] { return findShownItem(page.window->contentItem(), u"certificateScreen"_s) != nullptr; },
+                        test::kEventWait));
+                    QTest::qWait(300);
+                    EXPECT_TRUE(page.grab(dir + u"/urkunde-"_s + QString::number(size.width()) +
+                                          (dark ? u"-dark"_s : u"-light"_s) + u".png"_s));
+                }
+            }
+        }
+    }
+}
+
+} // namespace
