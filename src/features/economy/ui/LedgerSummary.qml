@@ -20,7 +20,8 @@ Item {
         visible: root.stacked
         width: root.width
         Repeater {
-            model: root.cells
+            // Built only when shown: a row without a width lays itself out in a loop.
+            model: root.stacked ? root.cells : []
             LabelValueRow {
                 required property var modelData
                 width: rows.width

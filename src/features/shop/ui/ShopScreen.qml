@@ -147,14 +147,18 @@ Rectangle {
                 text: vm.earnTagline
                 wrapMode: Text.Wrap
             }
-            Repeater {
-                model: vm.earnRows
-                LabelValueRow {
-                    required property var modelData
-                    Layout.fillWidth: true
-                    label: modelData.label
-                    value: modelData.value
-                    valueColor: Theme.feedback.coinText
+            Column {
+                id: earnRows
+                Layout.fillWidth: true
+                Repeater {
+                    model: vm.earnRows
+                    LabelValueRow {
+                        required property var modelData
+                        width: earnRows.width
+                        label: modelData.label
+                        value: modelData.value
+                        valueColor: Theme.feedback.coinText
+                    }
                 }
             }
             OutlinedButton {
