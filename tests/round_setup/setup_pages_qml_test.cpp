@@ -121,7 +121,7 @@ TEST_F(PagesTest, ResultPageOfAFinishedRoundLoadsWithoutWarnings) {
         EXPECT_TRUE(texts.contains(u"2 von 3 richtig (67 %)"_s));
         EXPECT_TRUE(texts.contains(u"1 Frage wiederholen"_s));
         EXPECT_TRUE(texts.contains(u"NEUE URKUNDE"_s)) << "the first finished round unlocks an achievement";
-        EXPECT_FALSE(texts.contains(u"Urkunde ansehen"_s)) << "no button to a certificate page that does not exist yet";
+        EXPECT_TRUE(texts.contains(u"Urkunde ansehen"_s)) << "the notice leads to its certificate";
 
         // An opened review tile shows the round's own solution view and the legal panel with its link.
         QQuickItem *tile = findItem(page.root, u"reviewTile"_s);
