@@ -22,6 +22,8 @@ Q_IMPORT_QML_PLUGIN(Lumora_HomePlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ExamsPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_RoundPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_RoundSetupPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_ReportsPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_ProfilePlugin)
 
 namespace lumora {
 
