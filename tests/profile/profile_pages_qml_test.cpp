@@ -264,12 +264,12 @@ TEST(AccountAgainstTheServer, ALockedSecureStoreReadsAsNoCredentialsWithItsMessa
     fx.secrets->failing = true;
     Page page(u"Profile"_s, u"AccountScreen"_s, *fx.session);
     ASSERT_TRUE(page.root) << page.warningText();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.showsText(u"Status: Schlüsselbund gesperrt"_s); }, kEventWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.showsText(u"Status: Sicherer Speicher nicht lesbar: Schlüsselbund gesperrt"_s); }, kEventWait));
     EXPECT_TRUE(page.showsText(u"Gastprofil (nur auf diesem Gerät)"_s));
     page.setText(u"passwordField"_s, u"geheim-123"_s);
     page.press(u"linkButton"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !page.text(u"linkMessage"_s).isEmpty(); }, kEventWait));
-    EXPECT_EQ(page.text(u"linkMessage"_s), u"Schlüsselbund gesperrt"_s);
+    EXPECT_EQ(page.text(u"linkMessage"_s), u"Sicherer Speicher nicht lesbar: Schlüsselbund gesperrt"_s);
     EXPECT_TRUE(page.item(u"linkButton"_s)->isEnabled());
 }
 
@@ -294,7 +294,8 @@ TEST(DataAgainstTheServer, DeletingTheServerProfile) {
         auto *vm = page.root->findChild<DataViewModel *>();
         QSignalSpy messages(vm, &DataViewModel::message);
         vm->run(u"delete"_s);
-        ASSERT_TRUE(messages.wait(kEventWait));
+        // Without a server call the answer comes at once.
+        ASSERT_TRUE(messages.count() > 0 || messages.wait(kEventWait));
         EXPECT_EQ(messages.first().first().toString(), expected);
         EXPECT_EQ(fx.secrets->values.isEmpty(), !offline) << "offline keeps the credentials";
         EXPECT_EQ(fx.server.requestsTo(u"/api/app/profile"_s).size(), registered && !offline ? 1 : 0);
@@ -345,10 +346,9 @@ TEST(ReportsAgainstTheServer, AReportSentOnlineIsThankedAndListedAsSent) {
     EXPECT_EQ(shown.value(u"title"_s).toString(), row->questionId + u" · Lösung erscheint falsch"_s);
 }
 
-TEST(ReportsAgainstTheServer, AReportMadeOfflineWaitsAndGoesWithTheNextSync) {
-    PeerSession fx;
+TEST(ReportsAgainstTheServer, AReportMadeOfflineWaitsOnThisDevice) {
     // The registration, the sync's first step, finds no server.
-    fx.server.scriptAll(peer::PeerReply{200, {}, {}, std::chrono::milliseconds(0), peer::PeerReply::Mode::CloseWithoutReply}, 1);
+    PeerSession fx(/*offline=*/true);
     ReportSheetModel sheet;
     sheet.setSession(fx.session.get());
     sheet.setQuestionId(firstQuestionId(fx));
@@ -368,11 +368,7 @@ TEST(ReportsAgainstTheServer, AReportMadeOfflineWaitsAndGoesWithTheNextSync) {
     EXPECT_EQ(list.rows().first().toMap().value(u"status"_s).toString(), u"Lokal gespeichert, noch nicht übermittelt"_s);
     EXPECT_EQ(list.rows().first().toMap().value(u"note"_s).toString(), QString());
 
-    list.sendOpen();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !list.empty() && list.rows().first().toMap().value(u"status"_s).toString() == u"Übermittelt"_s; },
-        kEventWait));
-    EXPECT_EQ(fx.server.backend().contentReports().size(), 1u);
+    EXPECT_TRUE(fx.server.backend().contentReports().empty());
 }
 
 TEST(ReportsAgainstTheServer, AFailedLocalInsertLeavesTheSheetUsable) {

@@ -124,7 +124,8 @@ void AccountViewModel::link(const QString &email, const QString &password) {
                 co_await backend->economyBackend().linkAccount(registered.token, email, password);
             co_await backend->credentials().write(profile);
             linked = true;
-            co_await backend->service().syncNow(u"link"_s);
+            QFuture<void> synced = backend->service().syncNow(u"link"_s);
+            co_await synced;
         } catch (const BackendException &e) {
             failure = e.message();
         } catch (const CredentialStoreError &e) {

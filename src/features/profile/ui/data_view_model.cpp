@@ -103,8 +103,10 @@ void DataViewModel::exportData() {
        std::function<QString()> directory) -> QCoro::Task<> {
         QString text;
         try {
-            const QByteArray content = co_await database.run(
-                [catalogVersion, now](db::Db &db) { return buildUserDataExport(db, catalogVersion, now); });
+            // Futures are awaited by name: a temporary one does not survive the suspension here.
+            QFuture<QByteArray> built =
+                database.run([catalogVersion, now](db::Db &db) { return buildUserDataExport(db, catalogVersion, now); });
+            const QByteArray content = co_await built;
             const QString path = writeUserDataExport(directory(), now, content);
             text = u"Export gespeichert unter "_s + path;
         } catch (const std::exception &e) {
@@ -134,7 +136,9 @@ void DataViewModel::resetProgress() {
     [](QPointer<DataViewModel> self, db::AppDatabase &database, const Clock &clock) -> QCoro::Task<> {
         QString text = u"Lernfortschritt zurückgesetzt."_s;
         try {
-            co_await database.run([&clock](db::Db &db) { ProgressRepository(db, clock).resetLearningProgress(); });
+            QFuture<void> reset =
+                database.run([&clock](db::Db &db) { ProgressRepository(db, clock).resetLearningProgress(); });
+            co_await reset;
         } catch (const std::exception &e) {
             text = u"Zurücksetzen fehlgeschlagen: "_s + QString::fromUtf8(e.what());
         }

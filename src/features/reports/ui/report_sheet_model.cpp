@@ -80,17 +80,22 @@ void ReportSheetModel::submit(const QString &note) {
         std::optional<db::ContentReportRow> stored;
         QString failure;
         try {
-            co_await database.run([report](db::Db &db) { report_store::insert(db, report); });
+            // Futures are awaited by name: a temporary one does not survive the suspension here.
+            QFuture<void> inserted = database.run([report](db::Db &db) { report_store::insert(db, report); });
+            co_await inserted;
             if (!session)
                 co_return;
-            if (BackendSync *backend = session->backend())
-                co_await backend->service().syncNow(u"report"_s);
-            else
+            if (BackendSync *backend = session->backend()) {
+                QFuture<void> synced = backend->service().syncNow(u"report"_s);
+                co_await synced;
+            } else {
                 session->syncTrigger().syncNow(u"report"_s);
+            }
             if (!session)
                 co_return;
-            stored = co_await session->database().run(
-                [id = report.id](db::Db &db) { return report_store::byId(db, id); });
+            QFuture<std::optional<db::ContentReportRow>> readBack =
+                session->database().run([id = report.id](db::Db &db) { return report_store::byId(db, id); });
+            stored = co_await readBack;
             if (!stored)
                 failure = u"Die Meldung wurde nicht gefunden."_s;
         } catch (const std::exception &e) {
