@@ -23,7 +23,7 @@ Q_IMPORT_QML_PLUGIN(Lumora_ExamsPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_RoundPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_RoundSetupPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ReportsPlugin)
-Q_IMPORT_QML_PLUGIN(Lumora_ProfilePlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_AccountPlugin)
 
 namespace lumora {
 

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Lumora.Theme
 import Lumora.Controls
 import Lumora.Design
-import Lumora.Profile
+import Lumora.Account
 
 // "Lizenzen": origin and rights of the production assets, and the way to
 // the licences of the software packages.

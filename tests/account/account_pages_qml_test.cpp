@@ -4,7 +4,7 @@
 // server. With LUMORA_PROFILE_SCREENSHOTS set, the screenshot case writes
 // every page there.
 #include "app/session/backend_sync.h"
-#include "features/profile/ui/data_view_model.h"
+#include "features/account/ui/data_view_model.h"
 #include "features/reports/domain/report_texts.h"
 #include "features/reports/ui/report_sheet_model.h"
 #include "features/reports/ui/reports_view_model.h"
@@ -28,7 +28,7 @@ Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ReportsPlugin)
-Q_IMPORT_QML_PLUGIN(Lumora_ProfilePlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_AccountPlugin)
 
 using namespace lumora;
 using namespace lumora::test;

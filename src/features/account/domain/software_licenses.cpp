@@ -1,4 +1,4 @@
-#include "features/profile/domain/software_licenses.h"
+#include "features/account/domain/software_licenses.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -10,7 +10,7 @@ namespace lumora::software_licenses {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-const QString kRoot = u":/Lumora/Profile/licenses/"_s;
+const QString kRoot = u":/Lumora/Account/licenses/"_s;
 }
 
 QList<SoftwarePackage> packages() {

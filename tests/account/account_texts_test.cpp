@@ -1,9 +1,9 @@
 // The texts the profile pages build from figures, states and the build.
 #include "features/economy/domain/economy_config.h"
-#include "features/profile/domain/external_links.h"
-#include "features/profile/domain/profile_texts.h"
-#include "features/profile/domain/software_licenses.h"
-#include "features/profile/ui/data_view_model.h"
+#include "features/account/domain/external_links.h"
+#include "features/account/domain/account_texts.h"
+#include "features/account/domain/software_licenses.h"
+#include "features/account/ui/data_view_model.h"
 
 #include "support/temp_dir.h"
 

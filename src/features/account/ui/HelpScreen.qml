@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Lumora.Theme
 import Lumora.Controls
 import Lumora.Design
-import Lumora.Profile
+import Lumora.Account
 
 // "Hilfe": questions and answers that open on a click, then the contact card.
 ProfilePage {

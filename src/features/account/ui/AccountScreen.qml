@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Lumora.Theme
 import Lumora.Controls
 import Lumora.Design
-import Lumora.Profile
+import Lumora.Account
 
 // "Konto & Sicherung": the profile card with its ids and sync status, and
 // the linking with a Lumora-Konto.

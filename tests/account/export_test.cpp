@@ -1,7 +1,7 @@
 // The export file: exactly the stored rows of the exported tables, and a
 // write that never destroys the day's earlier export.
 #include "data/db/schema.h"
-#include "features/profile/data/user_data_export.h"
+#include "features/account/data/user_data_export.h"
 
 #include "support/temp_dir.h"
 

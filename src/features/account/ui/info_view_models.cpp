@@ -1,8 +1,8 @@
 #include "info_view_models.h"
 
-#include "features/profile/domain/external_links.h"
-#include "features/profile/domain/profile_texts.h"
-#include "features/profile/domain/software_licenses.h"
+#include "features/account/domain/external_links.h"
+#include "features/account/domain/account_texts.h"
+#include "features/account/domain/software_licenses.h"
 #include "profile_build_info.h"
 
 namespace lumora {

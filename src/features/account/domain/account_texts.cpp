@@ -1,4 +1,4 @@
-#include "features/profile/domain/profile_texts.h"
+#include "features/account/domain/account_texts.h"
 
 #include "core/design/format.h"
 

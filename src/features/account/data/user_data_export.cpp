@@ -1,4 +1,4 @@
-#include "features/profile/data/user_data_export.h"
+#include "features/account/data/user_data_export.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -1,7 +1,7 @@
 #include "data_view_model.h"
 
 #include "app/session/backend_sync.h"
-#include "features/profile/data/user_data_export.h"
+#include "features/account/data/user_data_export.h"
 #include "features/progress/data/progress_repository.h"
 #include "features/sync/data/credential_store.h"
 #include "features/sync/data/economy_backend.h"

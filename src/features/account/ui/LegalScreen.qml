@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Lumora.Theme
 import Lumora.Controls
 import Lumora.Design
-import Lumora.Profile
+import Lumora.Account
 
 // "Rechtliches": the logo, the notice on the content, the provider's links,
 // what the app processes where, and the versions.

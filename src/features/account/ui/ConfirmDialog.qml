@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Lumora.Theme
 import Lumora.Controls
 import Lumora.Design
-import Lumora.Profile
+import Lumora.Account
 
 // The one confirmation of the data page's destructive actions; with a word
 // to type, the action button waits for it.

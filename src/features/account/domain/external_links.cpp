@@ -1,4 +1,4 @@
-#include "features/profile/domain/external_links.h"
+#include "features/account/domain/external_links.h"
 
 #include "profile_build_info.h"
 

@@ -1,8 +1,8 @@
 #include "account_view_model.h"
 
 #include "app/session/backend_sync.h"
-#include "features/profile/domain/external_links.h"
-#include "features/profile/domain/profile_texts.h"
+#include "features/account/domain/external_links.h"
+#include "features/account/domain/account_texts.h"
 #include "features/sync/application/sync_service.h"
 #include "features/sync/application/sync_status.h"
 #include "features/sync/data/credential_store.h"

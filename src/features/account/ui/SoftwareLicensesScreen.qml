@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Lumora.Theme
 import Lumora.Controls
 import Lumora.Design
-import Lumora.Profile
+import Lumora.Account
 
 // Every package the app ships or links, with its licence; a click on a
 // package shows or hides its licence text.
