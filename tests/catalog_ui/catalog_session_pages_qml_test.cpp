@@ -15,6 +15,7 @@ Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ExamsPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_CatalogPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_ReportsPlugin)
 
 using namespace lumora;
 using namespace lumora::test;

@@ -48,10 +48,11 @@ TEST(QuestionDetailModel, ShowsTheQuestionAndItsParts) {
     EXPECT_EQ(f.model->statusLabel(), learningStatusLabel(LearningStatus::unanswered));
     EXPECT_TRUE(f.model->playable());
     EXPECT_EQ(f.model->legal(), legalInfo(*f.source.catalog(), *f.source.catalog()->questionById(u"ZPR-001"_s)));
-    EXPECT_FALSE(f.model->canReport()) << "no report action before the report sheet exists";
+    EXPECT_TRUE(f.model->canReport());
     QSignalSpy report(f.model.get(), &QuestionDetailModel::reportRequested);
     f.model->report();
-    EXPECT_EQ(report.count(), 0);
+    ASSERT_EQ(report.count(), 1);
+    EXPECT_EQ(report.first().first().toString(), u"ZPR-001"_s);
 }
 
 TEST(QuestionDetailModel, SolutionStaysShownAndPractiseStartsASingleQuestionRound) {

@@ -20,6 +20,7 @@ Q_IMPORT_QML_PLUGIN(Lumora_AvatarPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_RoundPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ExamsPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_ReportsPlugin)
 
 using namespace lumora;
 using namespace lumora::test;

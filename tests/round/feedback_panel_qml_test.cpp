@@ -97,7 +97,7 @@ TEST_P(FeedbackVerdict, ShowsTheAvatarOnlyInTheWideLayoutAndTheSourceLinkAlways)
     QQuickItem *link = findShownItem(s.panel(), u"legalSourceLink"_s);
     ASSERT_TRUE(link) << "the round shows the question's source link";
     EXPECT_EQ(link->property("text").toString(), u"Im RIS öffnen"_s);
-    EXPECT_EQ(findShownItem(s.panel(), u"feedbackReport"_s), nullptr) << "no report button before the report sheet";
+    EXPECT_NE(findShownItem(s.panel(), u"feedbackReport"_s), nullptr) << "the panel offers \"Inhalt melden\"";
 
     QList<QUrl> opened;
     s.model()->setUrlOpener([&](const QUrl &url) {

@@ -11,6 +11,7 @@ Q_IMPORT_QML_PLUGIN(Lumora_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_AvatarPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_CatalogPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_RoundPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_ReportsPlugin)
 
 using namespace lumora;
 using namespace lumora::test;

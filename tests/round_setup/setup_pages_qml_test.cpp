@@ -13,6 +13,7 @@ Q_IMPORT_QML_PLUGIN(Lumora_AvatarPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_CatalogPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_RoundPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_RoundSetupPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_ReportsPlugin)
 
 using namespace lumora;
 using namespace lumora::test;

@@ -49,6 +49,7 @@ QList<RouteDefinition> buildTable() {
         {u"hilfe"_s, u"/profil"_s, u"HelpScreen"_s, 4},
         {u"rechtliches"_s, u"/profil"_s, u"LegalScreen"_s, 4},
         {u"lizenzen"_s, u"/profil"_s, u"AssetLicensesScreen"_s, 4},
+        {u"pakete"_s, u"/profil/lizenzen"_s, u"SoftwareLicensesScreen"_s, 4},
     };
     QList<RouteDefinition> table;
     for (const RouteDeclaration &declared : declarations) {

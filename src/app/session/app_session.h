@@ -81,6 +81,8 @@ public:
     /// the credentials and the server; null when the session runs without
     /// one, and then the screens show no server state.
     BackendSync *backend() const { return _services.sync.backend(); }
+    /// Starts a sync (or joins the running one) whether or not a server is behind it.
+    SyncTrigger &syncTrigger() const { return _services.sync; }
 
     /// Fewer animations: the setting, or the desktop's own request, which the
     /// app root passes on.

@@ -47,6 +47,7 @@ const QList<ScreenTitle> &titles() {
         {u"HelpScreen"_s, u"Hilfe"_s},
         {u"LegalScreen"_s, u"Rechtliches"_s},
         {u"AssetLicensesScreen"_s, u"Lizenzen"_s},
+        {u"SoftwareLicensesScreen"_s, u"Softwarepakete"_s},
     };
     return table;
 }

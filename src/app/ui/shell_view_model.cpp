@@ -28,6 +28,8 @@ Q_IMPORT_QML_PLUGIN(Lumora_PlanPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ProfilePlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_AktenPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_AchievementsPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_ReportsPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_AccountPlugin)
 
 namespace lumora {
 

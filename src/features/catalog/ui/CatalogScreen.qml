@@ -4,6 +4,7 @@ import QtQuick.Templates as T
 import Lumora.Theme
 import Lumora.Controls
 import Lumora.Catalog
+import Lumora.Reports
 import Lumora.Design
 import Lumora.Exams
 
@@ -258,9 +259,18 @@ Rectangle {
                     questionId: modelData
                     actionsInBody: true
                     onStartRoundRequested: configJson => root.startRoundRequested(configJson)
-                    onReportRequested: id => root.reportRequested(id)
+                    onReportRequested: id => {
+                        root.reportRequested(id)
+                        reportSheet.questionId = id
+                        reportSheet.open()
+                    }
                 }
             }
         }
+    }
+
+    ReportSheet {
+        id: reportSheet
+        session: root.session
     }
 }

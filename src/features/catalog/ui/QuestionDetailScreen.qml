@@ -1,6 +1,7 @@
 import QtQuick
 import Lumora.Theme
 import Lumora.Catalog
+import Lumora.Reports
 
 // The page of "/katalog/frage/:id": the app bar with the question id and
 // its actions, the body below.
@@ -46,6 +47,14 @@ Rectangle {
         source: root.source
         questionId: root.params && root.params.id ? root.params.id : ""
         onStartRoundRequested: configJson => root.startRoundRequested(configJson)
-        onReportRequested: id => root.reportRequested(id)
+        onReportRequested: id => {
+            root.reportRequested(id)
+            reportSheet.questionId = id
+            reportSheet.open()
+        }
+    }
+    ReportSheet {
+        id: reportSheet
+        session: root.session
     }
 }

@@ -23,6 +23,6 @@ std::optional<QUrl> legalSourceUrl(const Question &question);
 
 /// Whether the content report sheet exists yet. Every "Inhalt melden"
 /// control shows only when it does, rather than as a button that does nothing.
-inline constexpr bool kContentReportAvailable = false;
+inline constexpr bool kContentReportAvailable = true;
 
 } // namespace lumora

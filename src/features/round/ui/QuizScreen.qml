@@ -4,6 +4,7 @@ import Lumora.Theme
 import Lumora.Controls
 import Lumora.Design
 import Lumora.Catalog
+import Lumora.Reports
 import Lumora.Round
 
 // The page a round is played on ("/runde/:id"): app bar with title, timer,
@@ -87,6 +88,15 @@ FocusScope {
         sessionId: screen.roundId
         onRevealFeedback: screen.scrollToFeedback()
         onMessage: text => snacks.queue.show(text)
+        onReportRequested: id => {
+            reportSheet.questionId = id
+            reportSheet.open()
+        }
+    }
+
+    ReportSheet {
+        id: reportSheet
+        session: screen.session
     }
 
     Rectangle { anchors.fill: parent; color: Theme.pageBackground }
@@ -188,15 +198,24 @@ FocusScope {
                 }
                 IconButton {
                     objectName: "menuButton"
-                    visible: vm.exam
+                    visible: vm.exam || vm.canReport
                     iconName: "more_vert"
                     toolTip: screen.labels.menu
                     onClicked: menu.popup()
                     Menu {
                         id: menu
                         MenuItem {
+                            visible: vm.exam
+                            height: visible ? implicitHeight : 0
                             text: screen.labels.overviewMenu
                             onTriggered: overview.open()
+                        }
+                        MenuItem {
+                            objectName: "reportMenuItem"
+                            visible: vm.canReport
+                            height: visible ? implicitHeight : 0
+                            text: screen.labels.report || ""
+                            onTriggered: vm.report()
                         }
                     }
                 }

@@ -1,0 +1,190 @@
+#include "data_view_model.h"
+
+#include "app/session/backend_sync.h"
+#include "features/account/data/user_data_export.h"
+#include "features/progress/data/progress_repository.h"
+#include "features/sync/data/credential_store.h"
+#include "features/sync/data/economy_backend.h"
+#include "features/sync/domain/backend_exception.h"
+
+#include <QDateTime>
+
+#include <qcoro/qcorofuture.h>
+#include <qcoro/qcorotask.h>
+
+namespace lumora {
+
+using namespace Qt::Literals::StringLiterals;
+
+DataViewModel::DataViewModel(QObject *parent) : QObject(parent), _directory(&documentsDirectory) {}
+
+void DataViewModel::setSession(AppSession *session) {
+    if (_session == session)
+        return;
+    _session = session;
+    emit sessionChanged();
+}
+
+QString DataViewModel::title() { return u"Daten"_s; }
+QString DataViewModel::exportSection() { return u"Export"_s; }
+QString DataViewModel::exportText() {
+    return u"Alle persönlichen Lerndaten, Notizen, Einstellungen sowie Kontoauszug und Inventar als JSON-Datei."_s;
+}
+QString DataViewModel::exportLabel() { return u"Daten exportieren"_s; }
+QString DataViewModel::dangerSection() { return u"Zurücksetzen und Löschen"_s; }
+QString DataViewModel::dangerSubtitle() { return u"Drei getrennte Vorgänge mit unterschiedlichen Folgen"_s; }
+QString DataViewModel::cancelLabel() { return u"Abbrechen"_s; }
+
+QVariantList DataViewModel::dangerTiles() {
+    const auto tile = [](const QString &action, const QString &title, const QString &description,
+                         const QString &button) {
+        return QVariantMap{
+            {u"action"_s, action}, {u"title"_s, title}, {u"description"_s, description}, {u"button"_s, button}};
+    };
+    return {
+        tile(u"reset"_s, u"Lernfortschritt zurücksetzen"_s, u"Nur lokale Lerndaten. Coins und Käufe bleiben erhalten."_s,
+             u"Zurücksetzen …"_s),
+        tile(u"signOut"_s, u"Vom Server abmelden"_s,
+             u"Entfernt die Zugangsdaten von diesem Gerät. Nichts wird gelöscht."_s, u"Abmelden …"_s),
+        tile(u"delete"_s, u"App-Profil auf dem Server löschen"_s,
+             u"Löscht Guthaben und Zuordnungen am Server endgültig."_s, u"Löschen …"_s),
+    };
+}
+
+QVariantMap DataViewModel::confirmation(const QString &action) {
+    QString title, body, actionLabel, word;
+    if (action == u"reset"_s) {
+        title = u"Lernfortschritt zurücksetzen?"_s;
+        actionLabel = u"Zurücksetzen"_s;
+        word = u"ZURÜCKSETZEN"_s;
+        body = u"Gelöscht werden: Antworten und Versuche, Lernkartei-Fächer, Statistik, Erfahrungspunkte, Erfolge, "
+               u"Aktenstempel und Zeitduell-Bestleistungen.\n\n"
+               u"Erhalten bleiben: RovirezadoDorid, gekaufte und freigeschaltete Gegenstände, dein Outfit, "
+               u"Favoriten, Notizen und Einstellungen. Bereits erhaltene Lernbelohnungen werden nicht erneut "
+               u"vergeben.\n\n"
+               u"Tipp: Exportiere deine Daten vorher."_s;
+    } else if (action == u"signOut"_s) {
+        title = u"Vom Server abmelden?"_s;
+        actionLabel = u"Abmelden"_s;
+        body = u"Die Serverzugangsdaten werden von diesem Gerät entfernt. Dein Lernfortschritt bleibt lokal "
+               u"erhalten. Coins und Gegenstände bleiben auf dem Server gespeichert, sind auf diesem Gerät aber erst "
+               u"nach erneuter Anmeldung mit einem verknüpften Lumora-Konto wieder verfügbar. Ohne verknüpftes Konto "
+               u"können sie nicht zurückgeholt werden."_s;
+    } else if (action == u"delete"_s) {
+        title = u"App-Profil auf dem Server löschen?"_s;
+        actionLabel = u"Endgültig löschen"_s;
+        word = u"LÖSCHEN"_s;
+        body = u"Gelöscht werden dein Server-Profil, das Coin-Guthaben, bestätigte Lernbelohnungen und die "
+               u"Zuordnung deiner Gegenstände. Diese Löschung kann nicht rückgängig gemacht werden.\n\n"
+               u"Dein lokaler Lernfortschritt auf diesem Gerät bleibt bestehen."_s;
+    } else {
+        return {};
+    }
+    return {{u"title"_s, title},
+            {u"body"_s, body},
+            {u"actionLabel"_s, actionLabel},
+            {u"word"_s, word},
+            {u"wordPrompt"_s, word.isEmpty() ? QString() : u"Zur Bestätigung „"_s + word + u"“ eingeben:"_s}};
+}
+
+bool DataViewModel::confirms(const QString &word, const QString &typed) {
+    return word.isEmpty() || typed.trimmed() == word;
+}
+
+void DataViewModel::exportData() {
+    if (_exportBusy || !_session)
+        return;
+    _exportBusy = true;
+    emit exportBusyChanged();
+    // The export moment is the device's own time, not the app clock.
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString catalogVersion = _session->boot().catalog ? _session->boot().catalog->catalogVersion() : QString();
+    [](QPointer<DataViewModel> self, db::AppDatabase &database, QString catalogVersion, QDateTime now,
+       std::function<QString()> directory) -> QCoro::Task<> {
+        QString text;
+        try {
+            // Futures are awaited by name: a temporary one does not survive the suspension here.
+            QFuture<QByteArray> built =
+                database.run([catalogVersion, now](db::Db &db) { return buildUserDataExport(db, catalogVersion, now); });
+            const QByteArray content = co_await built;
+            const QString path = writeUserDataExport(directory(), now, content);
+            text = u"Export gespeichert unter "_s + path;
+        } catch (const std::exception &e) {
+            text = u"Export fehlgeschlagen: "_s + QString::fromUtf8(e.what());
+        }
+        if (!self)
+            co_return;
+        self->_exportBusy = false;
+        emit self->exportBusyChanged();
+        emit self->message(text);
+    }(this, _session->database(), catalogVersion, now, _directory);
+}
+
+void DataViewModel::run(const QString &action) {
+    if (action == u"reset"_s)
+        resetProgress();
+    else if (action == u"signOut"_s)
+        signOut();
+    else if (action == u"delete"_s)
+        deleteServerProfile();
+}
+
+void DataViewModel::resetProgress() {
+    if (!_session)
+        return;
+    const Clock &clock = _session->clock();
+    [](QPointer<DataViewModel> self, db::AppDatabase &database, const Clock &clock) -> QCoro::Task<> {
+        QString text = u"Lernfortschritt zurückgesetzt."_s;
+        try {
+            QFuture<void> reset =
+                database.run([&clock](db::Db &db) { ProgressRepository(db, clock).resetLearningProgress(); });
+            co_await reset;
+        } catch (const std::exception &e) {
+            text = u"Zurücksetzen fehlgeschlagen: "_s + QString::fromUtf8(e.what());
+        }
+        if (self)
+            emit self->message(text);
+    }(this, _session->database(), clock);
+}
+
+void DataViewModel::signOut() {
+    if (!_session)
+        return;
+    BackendSync *backend = _session->backend();
+    [](QPointer<DataViewModel> self, BackendSync *backend) -> QCoro::Task<> {
+        QString text = u"Abgemeldet."_s;
+        try {
+            if (backend)
+                co_await backend->credentials().clear();
+        } catch (const CredentialStoreError &e) {
+            text = u"Abmelden fehlgeschlagen: "_s + e.message();
+        }
+        if (self)
+            emit self->message(text);
+    }(this, backend);
+}
+
+void DataViewModel::deleteServerProfile() {
+    if (!_session)
+        return;
+    BackendSync *backend = _session->backend();
+    [](QPointer<DataViewModel> self, BackendSync *backend) -> QCoro::Task<> {
+        QString text = u"Server-Profil gelöscht."_s;
+        try {
+            if (backend) {
+                if (const std::optional<RegisteredProfile> stored = co_await backend->credentials().read())
+                    co_await backend->economyBackend().deleteServerProfile(stored->token);
+                co_await backend->credentials().clear();
+            }
+        } catch (const BackendException &e) {
+            text = u"Löschen fehlgeschlagen: "_s + e.message();
+        } catch (const CredentialStoreError &e) {
+            text = u"Löschen fehlgeschlagen: "_s + e.message();
+        }
+        // Shown even when the page was left meanwhile: the server was asked.
+        if (self)
+            emit self->message(text);
+    }(this, backend);
+}
+
+} // namespace lumora

@@ -1,0 +1,385 @@
+// The profile pages offscreen over a booted session: every page loads
+// without warnings and without dead controls, the data page's dialog waits
+// for its word, and the account and data pages work against the loopback
+// server. With LUMORA_PROFILE_SCREENSHOTS set, the screenshot case writes
+// every page there.
+#include "app/session/backend_sync.h"
+#include "features/account/ui/data_view_model.h"
+#include "features/reports/domain/report_texts.h"
+#include "features/reports/ui/report_sheet_model.h"
+#include "features/reports/ui/reports_view_model.h"
+#include "features/sync/application/sync_service.h"
+#include "features/sync/data/credential_store.h"
+#include "features/sync/domain/backend_exception.h"
+
+#include "../app/session_fixture.h"
+#include "../sync/memory_secret_store.h"
+#include "support/event_wait.h"
+#include "support/qml_page_harness.h"
+#include "test_peer/test_peer.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <tuple>
+
+Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_ReportsPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_AccountPlugin)
+
+using namespace lumora;
+using namespace lumora::test;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+/// A booted session whose sync reaches the loopback server (or, with
+/// `offline`, a closed port), credentials in memory.
+struct PeerSession : BootFixture {
+    SilentSound sound;
+    NoReminder reminder;
+    Lifecycle lifecycle;
+    peer::TestPeer server;
+    MemorySecretStore *secrets = nullptr;
+    std::unique_ptr<BackendSync> backend;
+    std::unique_ptr<AppSession> session;
+
+    explicit PeerSession(bool offline = false) {
+        EXPECT_TRUE(runToEnd([&] { boot->start(); }));
+        EXPECT_TRUE(server.listen());
+        auto store = std::make_unique<MemorySecretStore>();
+        secrets = store.get();
+        const QString url = offline ? u"http://127.0.0.1:1"_s : server.baseUrl();
+        backend = std::make_unique<BackendSync>(boot->database(), boot->data(), clock, uuids,
+                                                BackendSync::Options{url, std::move(store)});
+        session = std::make_unique<AppSession>(boot->database(), boot->data(),
+                                               AppSession::Services{sound, reminder, *backend, lifecycle, clock});
+        EXPECT_TRUE(settle(boot->database()));
+    }
+    ~PeerSession() {
+        session.reset();
+        backend.reset();
+    }
+
+    QString storedProfileId() const { return secrets->values.value(QString::fromUtf8(CredentialStore::profileIdKey)); }
+};
+
+struct Page : QmlPage {
+    Page(const QString &module, const QString &file, AppSession &session, QSize size = {420, 860}, bool dark = false)
+        : QmlPage(size, dark) {
+        static const bool fonts = (loadAppFonts(), true);
+        (void)fonts;
+        if (load(QUrl(u"qrc:/Lumora/"_s + module + u'/' + file + u".qml"_s),
+                 {{u"session"_s, QVariant::fromValue<QObject *>(&session)}})) {
+            EXPECT_TRUE(settle(session.database()));
+        }
+    }
+    QQuickItem *item(const QString &name) const {
+        QQuickItem *i = find(name);
+        EXPECT_TRUE(i) << name.toStdString();
+        return i;
+    }
+    void setText(const QString &field, const QString &text) { item(field)->setProperty("text", text); }
+    QString text(const QString &name) const { return item(name)->property("text").toString(); }
+    void press(const QString &name) { QMetaObject::invokeMethod(item(name), "clicked"); }
+    bool showsText(const QString &text) const { return texts().contains(text); }
+    bool showsTextStarting(const QString &start) const {
+        for (const QString &t : texts())
+            if (t.startsWith(start))
+                return true;
+        return false;
+    }
+    /// The whole page at the window's width.
+    void save(const QString &path) {
+        if (QQuickItem *list = findItem(root, root->property("listName").toString())) {
+            const int height = int(list->property("contentHeight").toReal() + list->y()) + 1;
+            window->resize(window->width(), std::max(height, window->height()));
+            root->setSize(QSizeF(window->size()));
+        }
+        QTest::qWait(150);
+        EXPECT_TRUE(grab(path)) << path.toStdString();
+    }
+};
+
+const QList<std::pair<QString, QString>> kPages{
+    {u"Profile"_s, u"AccountScreen"_s},      {u"Profile"_s, u"DataScreen"_s},
+    {u"Profile"_s, u"HelpScreen"_s},         {u"Profile"_s, u"LegalScreen"_s},
+    {u"Profile"_s, u"AssetLicensesScreen"_s}, {u"Profile"_s, u"SoftwareLicensesScreen"_s},
+    {u"Reports"_s, u"ReportsScreen"_s},
+};
+
+} // namespace
+
+TEST(ProfilePages, EveryPageLoadsCleanWithLiveControlsAtBothWidths) {
+    SessionFixture fx;
+    for (const auto &[module, file] : kPages) {
+        for (const QSize size : {QSize(420, 860), QSize(1280, 800)}) {
+            Page page(module, file, *fx.session, size);
+            ASSERT_TRUE(page.root) << file.toStdString() << page.warningText();
+            EXPECT_TRUE(page.warnings.isEmpty()) << file.toStdString() << page.warningText();
+            EXPECT_EQ(unhandledControls(page.root), QStringList()) << file.toStdString();
+        }
+    }
+}
+
+TEST(ProfilePages, Screenshots) {
+    const QString dir = qEnvironmentVariable("LUMORA_PROFILE_SCREENSHOTS");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "LUMORA_PROFILE_SCREENSHOTS not set";
+    QDir().mkpath(dir);
+    SessionFixture fx;
+    for (const auto &[module, file] : kPages) {
+        for (const auto &[size, sizeName] : {std::pair{QSize(420, 860), u"narrow"_s}, std::pair{QSize(1280, 800), u"wide"_s}}) {
+            for (const bool dark : {false, true}) {
+                Page page(module, file, *fx.session, size, dark);
+                ASSERT_TRUE(page.root) << page.warningText();
+                if (file == u"HelpScreen"_s)
+                    if (QQuickItem *coins = findAllItems(page.root, u"helpEntry"_s).value(7))
+                    coins->setProperty("expanded", true);
+                page.save(dir + u'/' + file + u'-' + sizeName + (dark ? u"-dark"_s : u"-light"_s) + u".png"_s);
+            }
+        }
+    }
+}
+
+TEST(ProfilePages, WithoutAServerTheAccountPageSaysSo) {
+    SessionFixture fx;
+    Page page(u"Profile"_s, u"AccountScreen"_s, *fx.session);
+    ASSERT_TRUE(page.root) << page.warningText();
+    EXPECT_TRUE(page.showsText(u"Status: Kein Server konfiguriert."_s));
+    EXPECT_TRUE(page.showsText(u"Gastprofil (nur auf diesem Gerät)"_s));
+    EXPECT_TRUE(page.showsText(u"Lokale Profil-ID: "_s + fx.session->localProfileId().left(8) + u"…"_s));
+    page.press(u"syncNow"_s);
+    EXPECT_EQ(fx.sync.lastReason(), u"manual"_s);
+}
+
+TEST(ProfilePages, TheConfirmationWaitsForTheExactWord) {
+    SessionFixture fx;
+    Page page(u"Profile"_s, u"DataScreen"_s, *fx.session);
+    ASSERT_TRUE(page.root) << page.warningText();
+    QQuickItem *tile = page.item(u"danger_delete"_s);
+    QMetaObject::invokeMethod(findItem(tile, u"dangerButton"_s), "clicked");
+    QQuickItem *confirm = page.item(u"dialogConfirm"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return confirm->isVisible(); }, kEventWait));
+    EXPECT_TRUE(page.showsText(u"Zur Bestätigung „LÖSCHEN“ eingeben:"_s));
+    EXPECT_FALSE(confirm->isEnabled());
+    for (const auto &[typed, enabled] : {std::pair{u"löschen"_s, false}, std::pair{u"LÖSCHE"_s, false},
+                                         std::pair{u"  LÖSCHEN  "_s, true}}) {
+        page.setText(u"wordField"_s, typed);
+        EXPECT_EQ(confirm->isEnabled(), enabled) << typed.toStdString();
+    }
+    page.press(u"dialogCancel"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !confirm->isVisible(); }, kEventWait));
+    EXPECT_TRUE(settle(fx.session->database()));
+    EXPECT_FALSE(page.item(u"snackBars"_s)->isVisible()) << "cancelling shows nothing";
+
+    // The sign-out asks for no word.
+    QMetaObject::invokeMethod(findItem(page.item(u"danger_signOut"_s), u"dangerButton"_s), "clicked");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return confirm->isVisible(); }, kEventWait));
+    EXPECT_TRUE(confirm->isEnabled());
+    EXPECT_FALSE(page.item(u"wordField"_s)->isVisible());
+    EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+}
+
+TEST(ProfilePages, ExportWritesTheFileAndSaysWhere) {
+    SessionFixture fx;
+    TempDir out;
+    Page page(u"Profile"_s, u"DataScreen"_s, *fx.session);
+    ASSERT_TRUE(page.root) << page.warningText();
+    auto *vm = page.root->findChild<DataViewModel *>();
+    ASSERT_TRUE(vm);
+    const QString folder = out.file(u"Dokumente"_s);
+    vm->setExportDirectory([folder] { return folder; });
+    QSignalSpy messages(vm, &DataViewModel::message);
+    page.press(u"exportButton"_s);
+    ASSERT_TRUE(messages.wait(kEventWait));
+    const QString text = messages.first().first().toString();
+    EXPECT_TRUE(text.startsWith(u"Export gespeichert unter "_s + QDir::toNativeSeparators(folder))) << text.toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
+
+    // A folder that cannot be made: the failure is told, not swallowed.
+    writeFile(out.file(u"datei"_s), "x");
+    vm->setExportDirectory([&out] { return out.file(u"datei/unter"_s); });
+    page.press(u"exportButton"_s);
+    ASSERT_TRUE(messages.wait(kEventWait));
+    EXPECT_TRUE(messages.last().first().toString().startsWith(u"Export fehlgeschlagen: "_s));
+    EXPECT_TRUE(page.item(u"exportButton"_s)->isEnabled());
+}
+
+TEST(AccountAgainstTheServer, AFirstLinkRegistersThenLinksAndClearsThePassword) {
+    PeerSession fx;
+    Page page(u"Profile"_s, u"AccountScreen"_s, *fx.session);
+    ASSERT_TRUE(page.root) << page.warningText();
+    EXPECT_TRUE(page.showsText(u"Gastprofil (nur auf diesem Gerät)"_s));
+    page.setText(u"emailField"_s, u"  lerner@example.org "_s);
+    page.setText(u"passwordField"_s, u"geheim-123"_s);
+    page.press(u"linkButton"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.text(u"linkMessage"_s).startsWith(u"Verknüpft."_s); }, kEventWait))
+        << page.text(u"linkMessage"_s).toStdString();
+    EXPECT_EQ(fx.server.backend().profileCount(), 1);
+    const QList<peer::HttpRequest> links = fx.server.requestsTo(u"/api/app/account/link"_s);
+    ASSERT_EQ(links.size(), 1);
+    EXPECT_TRUE(links.first().body.contains("\"lerner@example.org\"")) << "sent without the blanks";
+    EXPECT_EQ(page.text(u"passwordField"_s), QString());
+    EXPECT_EQ(page.text(u"emailField"_s), u"  lerner@example.org "_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.showsText(u"Server-Profil: "_s + fx.storedProfileId().left(8) + u"…"_s); },
+                                kEventWait));
+    EXPECT_TRUE(page.showsText(u"Gastprofil mit Serversicherung"_s));
+    for (const QString &value : fx.secrets->values)
+        EXPECT_NE(value, u"geheim-123"_s) << "the password is never stored";
+    EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+}
+
+TEST(AccountAgainstTheServer, AWrongPasswordShowsTheServerMessageAndKeepsIt) {
+    PeerSession fx;
+    Page page(u"Profile"_s, u"AccountScreen"_s, *fx.session);
+    ASSERT_TRUE(page.root) << page.warningText();
+    page.setText(u"emailField"_s, u"lerner@example.org"_s);
+    page.setText(u"passwordField"_s, u"kurz"_s);
+    page.press(u"linkButton"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.text(u"linkMessage"_s).isEmpty(); }, kEventWait));
+    EXPECT_EQ(page.text(u"linkMessage"_s), u"E-Mail-Adresse oder Passwort ungültig."_s);
+    EXPECT_EQ(page.text(u"passwordField"_s), u"kurz"_s);
+    EXPECT_TRUE(page.item(u"linkButton"_s)->isEnabled());
+}
+
+TEST(AccountAgainstTheServer, OfflineLinkingChangesNoCredentials) {
+    PeerSession fx(/*offline=*/true);
+    Page page(u"Profile"_s, u"AccountScreen"_s, *fx.session);
+    ASSERT_TRUE(page.root) << page.warningText();
+    page.setText(u"emailField"_s, u"lerner@example.org"_s);
+    page.setText(u"passwordField"_s, u"geheim-123"_s);
+    page.press(u"linkButton"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.text(u"linkMessage"_s).isEmpty(); }, kEventWait));
+    EXPECT_EQ(page.text(u"linkMessage"_s), BackendException::noConnection().message());
+    EXPECT_TRUE(fx.secrets->values.isEmpty());
+    EXPECT_EQ(page.text(u"passwordField"_s), u"geheim-123"_s);
+}
+
+TEST(AccountAgainstTheServer, ALockedSecureStoreReadsAsNoCredentialsWithItsMessage) {
+    PeerSession fx;
+    fx.secrets->failing = true;
+    Page page(u"Profile"_s, u"AccountScreen"_s, *fx.session);
+    ASSERT_TRUE(page.root) << page.warningText();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.showsText(u"Status: Sicherer Speicher nicht lesbar: Schlüsselbund gesperrt"_s); }, kEventWait));
+    EXPECT_TRUE(page.showsText(u"Gastprofil (nur auf diesem Gerät)"_s));
+    page.setText(u"passwordField"_s, u"geheim-123"_s);
+    page.press(u"linkButton"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.text(u"linkMessage"_s).isEmpty(); }, kEventWait));
+    EXPECT_EQ(page.text(u"linkMessage"_s), u"Sicherer Speicher nicht lesbar: Schlüsselbund gesperrt"_s);
+    EXPECT_TRUE(page.item(u"linkButton"_s)->isEnabled());
+}
+
+TEST(DataAgainstTheServer, DeletingTheServerProfile) {
+    for (const auto &[registered, offline, expected] :
+         {std::tuple{true, false, u"Server-Profil gelöscht."_s}, std::tuple{false, false, u"Server-Profil gelöscht."_s},
+          std::tuple{true, true, QString(u"Löschen fehlgeschlagen: "_s + BackendException::noConnection().message())}}) {
+        PeerSession fx(offline);
+        if (registered && !offline) {
+            // A real registration: the sync stores what the server issued.
+            QFuture<void> sync = fx.backend->service().syncNow(u"manual"_s);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return sync.isFinished(); }, kEventWait));
+            ASSERT_EQ(fx.server.backend().profileCount(), 1);
+            ASSERT_FALSE(fx.storedProfileId().isEmpty());
+        } else if (registered) {
+            fx.secrets->values = {{QString::fromUtf8(CredentialStore::tokenKey), u"tok"_s},
+                                  {QString::fromUtf8(CredentialStore::profileIdKey), u"pid"_s},
+                                  {QString::fromUtf8(CredentialStore::appAccountTokenKey), u"acc"_s}};
+        }
+        Page page(u"Profile"_s, u"DataScreen"_s, *fx.session);
+        ASSERT_TRUE(page.root) << page.warningText();
+        auto *vm = page.root->findChild<DataViewModel *>();
+        QSignalSpy messages(vm, &DataViewModel::message);
+        vm->run(u"delete"_s);
+        // Without a server call the answer comes at once.
+        ASSERT_TRUE(messages.count() > 0 || messages.wait(kEventWait));
+        EXPECT_EQ(messages.first().first().toString(), expected);
+        EXPECT_EQ(fx.secrets->values.isEmpty(), !offline) << "offline keeps the credentials";
+        EXPECT_EQ(fx.server.requestsTo(u"/api/app/profile"_s).size(), registered && !offline ? 1 : 0);
+        if (registered && !offline)
+            EXPECT_EQ(fx.server.backend().profileCount(), 0);
+    }
+}
+
+namespace {
+QString firstQuestionId(const BootFixture &fx) {
+    for (const Question &q : fx.boot->data().catalog->questions()) {
+        if (q.playable)
+            return q.id;
+    }
+    return {};
+}
+
+std::optional<db::ContentReportRow> onlyReport(BootFixture &fx) {
+    const auto rows = fx.query([](db::Db &db) { return db.select<db::ContentReportRow>({}); });
+    EXPECT_EQ(rows.size(), 1u);
+    return rows.empty() ? std::nullopt : std::optional(rows.front());
+}
+} // namespace
+
+TEST(ReportsAgainstTheServer, AReportSentOnlineIsThankedAndListedAsSent) {
+    PeerSession fx;
+    ReportSheetModel sheet;
+    sheet.setSession(fx.session.get());
+    sheet.setQuestionId(firstQuestionId(fx));
+    sheet.chooseCategory(QString()); // a choice without a value keeps the default
+    sheet.submit(u"  Fundstelle fehlt  "_s);
+    EXPECT_TRUE(sheet.busy());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.message().isEmpty(); }, kEventWait)) << sheet.error().toStdString();
+    EXPECT_EQ(sheet.message(), report_texts::thanks(true));
+    EXPECT_FALSE(sheet.busy());
+    const auto row = onlyReport(fx);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->status, u"sent"_s);
+    EXPECT_EQ(row->category, u"solution"_s);
+    EXPECT_EQ(row->note, u"Fundstelle fehlt"_s);
+    EXPECT_EQ(fx.server.backend().contentReports().size(), 1u);
+
+    ReportsViewModel list;
+    list.setSession(fx.session.get());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !list.empty(); }, kEventWait));
+    const QVariantMap shown = list.rows().first().toMap();
+    EXPECT_EQ(shown.value(u"status"_s).toString(), u"Übermittelt"_s);
+    EXPECT_EQ(shown.value(u"title"_s).toString(), row->questionId + u" · Lösung erscheint falsch"_s);
+}
+
+TEST(ReportsAgainstTheServer, AReportMadeOfflineWaitsOnThisDevice) {
+    // The registration, the sync's first step, finds no server.
+    PeerSession fx(/*offline=*/true);
+    ReportSheetModel sheet;
+    sheet.setSession(fx.session.get());
+    sheet.setQuestionId(firstQuestionId(fx));
+    sheet.chooseCategory(u"wording"_s);
+    sheet.submit(u"   "_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.message().isEmpty(); }, kEventWait)) << sheet.error().toStdString();
+    EXPECT_EQ(sheet.message(), report_texts::thanks(false));
+    auto row = onlyReport(fx);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->status, u"open"_s);
+    EXPECT_EQ(row->note, QString()) << "blanks only: no note";
+    EXPECT_FALSE(row->lastError) << "never tried: the sync failed before its report step";
+
+    ReportsViewModel list;
+    list.setSession(fx.session.get());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !list.empty(); }, kEventWait));
+    EXPECT_EQ(list.rows().first().toMap().value(u"status"_s).toString(), u"Lokal gespeichert, noch nicht übermittelt"_s);
+    EXPECT_EQ(list.rows().first().toMap().value(u"note"_s).toString(), QString());
+
+    EXPECT_TRUE(fx.server.backend().contentReports().empty());
+}
+
+TEST(ReportsAgainstTheServer, AFailedLocalInsertLeavesTheSheetUsable) {
+    SessionFixture fx;
+    ReportSheetModel sheet;
+    sheet.setSession(fx.session.get());
+    sheet.setQuestionId(firstQuestionId(fx));
+    // The table refuses every insert, as a full or damaged database would.
+    fx.query([](db::Db &db) { db.rawUpdate("CREATE TRIGGER no_reports BEFORE INSERT ON content_reports BEGIN SELECT RAISE(ABORT, 'voll'); END", {}, {}); });
+    sheet.submit(u"x"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.busy(); }, kEventWait));
+    EXPECT_TRUE(sheet.message().isEmpty());
+    EXPECT_TRUE(sheet.error().startsWith(u"Die Meldung konnte nicht gespeichert werden: "_s)) << sheet.error().toStdString();
+}

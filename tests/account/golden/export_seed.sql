@@ -1,0 +1,20 @@
+INSERT INTO user_profiles VALUES (1, 'f3b1c2d4-0000-4000-8000-00000000abcd', '2026-03-01T08:00:00.000Z', 1);
+INSERT INTO settings VALUES ('app', '{"dailyGoal":10,"activeExam":"zivilrecht","theme":"dark"}');
+INSERT INTO settings VALUES ('dev.fakeNow', '2026-03-14');
+INSERT INTO settings VALUES ('devx', 'bleibt');
+INSERT INTO question_states VALUES ('zr-001', 2, '2026-03-17T23:00:00.000Z', 'correct', '2026-03-14T09:15:02.123Z', 3, 2, 0, 1, 'h:abc', 0, '2026-03-10T10:00:00.000Z', NULL, '2026-03-14T09:15:02.123Z');
+INSERT INTO notes VALUES ('zr-001', 'Prüfen: § 879 ABGB – „Sittenwidrigkeit“ ✓', '2026-03-12T18:30:00.000Z');
+INSERT INTO attempts VALUES ('a-1', 's-1', 'zr-001', 'training', 'correct', '{"ids":["b"]}', 0, 0, 0, 0, NULL, '2026-03-14T09:15:02.123Z', '2026-03-14', '2026.03', 'r2', 'h:abc', 1, 0);
+INSERT INTO quiz_sessions VALUES ('s-1', 'training', '{"mode":"training","count":5}', '2026.03', '[{"questionId":"zr-001"}]', 1, 'finished', '2026-03-14T09:00:00.000Z', '2026-03-14T09:20:00.000Z', NULL, 1200000, NULL, '[]', '{"correct":1,"total":1}', '2026-03-14T09:20:00.000Z');
+INSERT INTO session_drafts VALUES ('s-2', 'zr-002', '{"text":"Entwurf"}', '2026-03-14T09:21:00.000Z');
+INSERT INTO daily_stats VALUES ('2026-03-14', 5, 4, 2, 2, 1, 1, 120, 600000, 1, 0);
+INSERT INTO xp_events VALUES ('x-1', 20, 'round', 'round:s-1', '2026-03-14T09:20:00.000Z');
+INSERT INTO achievements VALUES ('first_round', '2026-03-14T09:20:01.000Z');
+INSERT INTO coin_ledger VALUES ('e-1', 'start', 'start', 100, 'confirmed', 'Startguthaben', '2026-03-01T08:00:00.000Z', '2026-03-01T08:00:05.000Z', NULL);
+INSERT INTO coin_ledger VALUES ('e-2', NULL, 'spend', -40, 'confirmed', 'Kauf: Bücherwurm', '2026-03-05T12:00:00.000Z', NULL, 'Server: bestätigt');
+INSERT INTO wallet_state VALUES (1, 60, '2026-03-14T09:30:00.000Z', NULL);
+INSERT INTO inventory_items VALUES ('avatar.bibliotheksprofi', 'purchase', '2026-03-05T12:00:00.000Z', 0, NULL);
+INSERT INTO outfit_slots VALUES ('avatar', 'avatar.bibliotheksprofi');
+INSERT INTO content_reports VALUES ('r-1', 'zr-001', 'r2', '2026.03', 'wording', 'Tippfehler im „Sachverhalt“', '2026-03-14T09:16:00.000Z', 'open', NULL, 'Keine Verbindung zum Server.');
+INSERT INTO akte_progress VALUES ('akte-vertrag', 1, 4, 5, '2026-03-13T17:00:00.000Z');
+INSERT INTO duel_records VALUES ('duel:zivilrecht:5:60', 4, 5, 48000, '2026-03-12T19:00:00.000Z', 's-0')
