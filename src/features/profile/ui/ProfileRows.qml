@@ -63,7 +63,7 @@ Column {
                         id: valueText
                         anchors.verticalCenter: parent.verticalCenter
                         visible: row.modelData.hasValue
-                        width: visible ? Math.min(implicitWidth, line.width / 2) : 0
+                        width: visible ? Math.min(Math.ceil(valueMetrics.advanceWidth) + 1, line.width / 2) : 0
                         role: "bodyMedium"
                         horizontalAlignment: Text.AlignRight
                         wrapMode: Text.Wrap
@@ -71,6 +71,12 @@ Column {
                         weight: row.modelData.primary ? Font.Bold : style.weight
                         text: row.modelData.value
                         Accessible.ignored: true
+                    }
+                    // The value's one-line width, which does not change as it wraps.
+                    TextMetrics {
+                        id: valueMetrics
+                        font: valueText.font
+                        text: row.modelData.value
                     }
                     Icon {
                         anchors.verticalCenter: parent.verticalCenter

@@ -61,15 +61,23 @@ Rectangle {
                             Item {
                                 id: line
                                 required property var modelData
+                                // Too narrow for both on one line: the value goes below.
+                                readonly property real valueWidth: Math.ceil(valueMetrics.advanceWidth) + 1
+                                readonly property bool stacked:
+                                    Math.ceil(labelMetrics.advanceWidth) + valueWidth + 12 > width
                                 objectName: "overviewLine"
                                 width: parent.width
-                                implicitHeight: Math.max(lineLabel.implicitHeight, lineValue.implicitHeight)
+                                implicitHeight: stacked ? lineLabel.height + 2 + lineValue.height
+                                                        : Math.max(lineLabel.height, lineValue.height)
                                 Accessible.role: Accessible.StaticText
                                 Accessible.name: modelData.label + ": " + modelData.value
+                                // One-line widths, which do not change as the texts wrap.
+                                TextMetrics { id: labelMetrics; font: lineLabel.font; text: line.modelData.label }
+                                TextMetrics { id: valueMetrics; font: lineValue.font; text: line.modelData.value }
                                 StyledText {
                                     id: lineLabel
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: Math.max(0, parent.width - lineValue.width - 12)
+                                    y: line.stacked ? 0 : (line.height - height) / 2
+                                    width: line.stacked ? line.width : line.width - lineValue.width - 12
                                     role: "bodyLarge"
                                     wrapMode: Text.Wrap
                                     text: line.modelData.label
@@ -78,8 +86,8 @@ Rectangle {
                                 StyledText {
                                     id: lineValue
                                     anchors.right: parent.right
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: Math.min(implicitWidth, parent.width * 0.55)
+                                    y: line.stacked ? lineLabel.height + 2 : (line.height - height) / 2
+                                    width: Math.min(line.valueWidth, line.width)
                                     role: "titleMedium"
                                     horizontalAlignment: Text.AlignRight
                                     wrapMode: Text.Wrap
