@@ -105,15 +105,15 @@ struct Page : QmlPage {
 };
 
 const QList<std::pair<QString, QString>> kPages{
-    {u"Profile"_s, u"AccountScreen"_s},      {u"Profile"_s, u"DataScreen"_s},
-    {u"Profile"_s, u"HelpScreen"_s},         {u"Profile"_s, u"LegalScreen"_s},
-    {u"Profile"_s, u"AssetLicensesScreen"_s}, {u"Profile"_s, u"SoftwareLicensesScreen"_s},
+    {u"Account"_s, u"AccountScreen"_s},      {u"Account"_s, u"DataScreen"_s},
+    {u"Account"_s, u"HelpScreen"_s},         {u"Account"_s, u"LegalScreen"_s},
+    {u"Account"_s, u"AssetLicensesScreen"_s}, {u"Account"_s, u"SoftwareLicensesScreen"_s},
     {u"Reports"_s, u"ReportsScreen"_s},
 };
 
 } // namespace
 
-TEST(ProfilePages, EveryPageLoadsCleanWithLiveControlsAtBothWidths) {
+TEST(AccountPages, EveryPageLoadsCleanWithLiveControlsAtBothWidths) {
     SessionFixture fx;
     for (const auto &[module, file] : kPages) {
         for (const QSize size : {QSize(420, 860), QSize(1280, 800)}) {
@@ -125,7 +125,7 @@ TEST(ProfilePages, EveryPageLoadsCleanWithLiveControlsAtBothWidths) {
     }
 }
 
-TEST(ProfilePages, Screenshots) {
+TEST(AccountPages, Screenshots) {
     const QString dir = qEnvironmentVariable("LUMORA_PROFILE_SCREENSHOTS");
     if (dir.isEmpty())
         GTEST_SKIP() << "LUMORA_PROFILE_SCREENSHOTS not set";
@@ -145,9 +145,9 @@ TEST(ProfilePages, Screenshots) {
     }
 }
 
-TEST(ProfilePages, WithoutAServerTheAccountPageSaysSo) {
+TEST(AccountPages, WithoutAServerTheAccountPageSaysSo) {
     SessionFixture fx;
-    Page page(u"Profile"_s, u"AccountScreen"_s, *fx.session);
+    Page page(u"Account"_s, u"AccountScreen"_s, *fx.session);
     ASSERT_TRUE(page.root) << page.warningText();
     EXPECT_TRUE(page.showsText(u"Status: Kein Server konfiguriert."_s));
     EXPECT_TRUE(page.showsText(u"Gastprofil (nur auf diesem Gerät)"_s));
@@ -156,9 +156,9 @@ TEST(ProfilePages, WithoutAServerTheAccountPageSaysSo) {
     EXPECT_EQ(fx.sync.lastReason(), u"manual"_s);
 }
 
-TEST(ProfilePages, TheConfirmationWaitsForTheExactWord) {
+TEST(AccountPages, TheConfirmationWaitsForTheExactWord) {
     SessionFixture fx;
-    Page page(u"Profile"_s, u"DataScreen"_s, *fx.session);
+    Page page(u"Account"_s, u"DataScreen"_s, *fx.session);
     ASSERT_TRUE(page.root) << page.warningText();
     QQuickItem *tile = page.item(u"danger_delete"_s);
     QMetaObject::invokeMethod(findItem(tile, u"dangerButton"_s), "clicked");
@@ -184,10 +184,10 @@ TEST(ProfilePages, TheConfirmationWaitsForTheExactWord) {
     EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
 }
 
-TEST(ProfilePages, ExportWritesTheFileAndSaysWhere) {
+TEST(AccountPages, ExportWritesTheFileAndSaysWhere) {
     SessionFixture fx;
     TempDir out;
-    Page page(u"Profile"_s, u"DataScreen"_s, *fx.session);
+    Page page(u"Account"_s, u"DataScreen"_s, *fx.session);
     ASSERT_TRUE(page.root) << page.warningText();
     auto *vm = page.root->findChild<DataViewModel *>();
     ASSERT_TRUE(vm);
@@ -200,6 +200,10 @@ TEST(ProfilePages, ExportWritesTheFileAndSaysWhere) {
     EXPECT_TRUE(text.startsWith(u"Export gespeichert unter "_s + QDir::toNativeSeparators(folder))) << text.toStdString();
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
 
+    // The message can come before the button is free again; a press before
+    // that would be ignored.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.item(u"exportButton"_s)->isEnabled(); }, kEventWait));
+
     // A folder that cannot be made: the failure is told, not swallowed.
     writeFile(out.file(u"datei"_s), "x");
     vm->setExportDirectory([&out] { return out.file(u"datei/unter"_s); });
@@ -211,7 +215,7 @@ TEST(ProfilePages, ExportWritesTheFileAndSaysWhere) {
 
 TEST(AccountAgainstTheServer, AFirstLinkRegistersThenLinksAndClearsThePassword) {
     PeerSession fx;
-    Page page(u"Profile"_s, u"AccountScreen"_s, *fx.session);
+    Page page(u"Account"_s, u"AccountScreen"_s, *fx.session);
     ASSERT_TRUE(page.root) << page.warningText();
     EXPECT_TRUE(page.showsText(u"Gastprofil (nur auf diesem Gerät)"_s));
     page.setText(u"emailField"_s, u"  lerner@example.org "_s);
@@ -235,7 +239,7 @@ TEST(AccountAgainstTheServer, AFirstLinkRegistersThenLinksAndClearsThePassword) 
 
 TEST(AccountAgainstTheServer, AWrongPasswordShowsTheServerMessageAndKeepsIt) {
     PeerSession fx;
-    Page page(u"Profile"_s, u"AccountScreen"_s, *fx.session);
+    Page page(u"Account"_s, u"AccountScreen"_s, *fx.session);
     ASSERT_TRUE(page.root) << page.warningText();
     page.setText(u"emailField"_s, u"lerner@example.org"_s);
     page.setText(u"passwordField"_s, u"kurz"_s);
@@ -248,7 +252,7 @@ TEST(AccountAgainstTheServer, AWrongPasswordShowsTheServerMessageAndKeepsIt) {
 
 TEST(AccountAgainstTheServer, OfflineLinkingChangesNoCredentials) {
     PeerSession fx(/*offline=*/true);
-    Page page(u"Profile"_s, u"AccountScreen"_s, *fx.session);
+    Page page(u"Account"_s, u"AccountScreen"_s, *fx.session);
     ASSERT_TRUE(page.root) << page.warningText();
     page.setText(u"emailField"_s, u"lerner@example.org"_s);
     page.setText(u"passwordField"_s, u"geheim-123"_s);
@@ -262,7 +266,7 @@ TEST(AccountAgainstTheServer, OfflineLinkingChangesNoCredentials) {
 TEST(AccountAgainstTheServer, ALockedSecureStoreReadsAsNoCredentialsWithItsMessage) {
     PeerSession fx;
     fx.secrets->failing = true;
-    Page page(u"Profile"_s, u"AccountScreen"_s, *fx.session);
+    Page page(u"Account"_s, u"AccountScreen"_s, *fx.session);
     ASSERT_TRUE(page.root) << page.warningText();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.showsText(u"Status: Sicherer Speicher nicht lesbar: Schlüsselbund gesperrt"_s); }, kEventWait));
     EXPECT_TRUE(page.showsText(u"Gastprofil (nur auf diesem Gerät)"_s));
@@ -289,7 +293,7 @@ TEST(DataAgainstTheServer, DeletingTheServerProfile) {
                                   {QString::fromUtf8(CredentialStore::profileIdKey), u"pid"_s},
                                   {QString::fromUtf8(CredentialStore::appAccountTokenKey), u"acc"_s}};
         }
-        Page page(u"Profile"_s, u"DataScreen"_s, *fx.session);
+        Page page(u"Account"_s, u"DataScreen"_s, *fx.session);
         ASSERT_TRUE(page.root) << page.warningText();
         auto *vm = page.root->findChild<DataViewModel *>();
         QSignalSpy messages(vm, &DataViewModel::message);

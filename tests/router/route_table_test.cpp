@@ -48,6 +48,7 @@ TEST(RouteTable, EveryRouteParsesWithItsParameters) {
         {u"/profil/hilfe"_s, u"/profil/hilfe"_s, u"HelpScreen"_s, 4, {}},
         {u"/profil/rechtliches"_s, u"/profil/rechtliches"_s, u"LegalScreen"_s, 4, {}},
         {u"/profil/lizenzen"_s, u"/profil/lizenzen"_s, u"AssetLicensesScreen"_s, 4, {}},
+        {u"/profil/lizenzen/pakete"_s, u"/profil/lizenzen/pakete"_s, u"SoftwareLicensesScreen"_s, 4, {}},
     };
     ASSERT_EQ(cases.size(), RouteTable::routes().size());
     for (const ParseCase &c : cases) {
