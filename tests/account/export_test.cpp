@@ -29,7 +29,7 @@ QByteArray readAll(const QString &path) {
 /// A database with one or two rows in every table, drafts and wallet included.
 std::unique_ptr<db::Db> seeded(const TempDir &dir) {
     auto db = db::schema::openAndMigrate(dir.file(u"lumora.sqlite"_s));
-    const QString seed = QString::fromUtf8(readAll(sourceDir() + u"/tests/profile/golden/export_seed.sql"_s));
+    const QString seed = QString::fromUtf8(readAll(sourceDir() + u"/tests/account/golden/export_seed.sql"_s));
     for (const QString &statement : seed.split(u";\n"_s, Qt::SkipEmptyParts)) {
         if (!statement.trimmed().isEmpty())
             db->rawUpdate(statement.trimmed().toStdString(), {}, {});
@@ -53,7 +53,7 @@ TEST(UserDataExport, GivesTheStoredRowsByteForByte) {
     TempDir dir;
     auto db = seeded(dir);
     const QByteArray file = buildUserDataExport(*db, u"2026.03"_s, kMoment);
-    const QString goldenPath = sourceDir() + u"/tests/profile/golden/export.json"_s;
+    const QString goldenPath = sourceDir() + u"/tests/account/golden/export.json"_s;
     // After a deliberate change of the format: LUMORA_WRITE_GOLDEN=1, then read the diff.
     if (qEnvironmentVariableIsSet("LUMORA_WRITE_GOLDEN")) {
         QFile out(goldenPath);
