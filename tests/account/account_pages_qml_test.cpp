@@ -99,7 +99,7 @@ struct Page : QmlPage {
             window->resize(window->width(), std::max(height, window->height()));
             root->setSize(QSizeF(window->size()));
         }
-        QTest::qWait(150);
+        EXPECT_TRUE(test::waitForSettledFrame(window.get()));
         EXPECT_TRUE(grab(path)) << path.toStdString();
     }
 };

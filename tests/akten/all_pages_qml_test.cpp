@@ -118,7 +118,7 @@ TEST(AktenSubjectAchievementPages, Screenshots) {
             for (const PageCase &c : fx.pages()) {
                 Page page(c, *fx.session, size, dark);
                 ASSERT_TRUE(page.root) << page.warningText();
-                QTest::qWait(150);
+                EXPECT_TRUE(test::waitForSettledFrame(page.window.get()));
                 const QString base = dir + u'/' + QString::fromLatin1(c.name) + u'-' + QString::number(size.width()) +
                                      (dark ? u"-dark"_s : u"-light"_s);
                 EXPECT_TRUE(page.grab(base + u".png"_s));
@@ -128,7 +128,7 @@ TEST(AktenSubjectAchievementPages, Screenshots) {
                     if (height > size.height()) {
                         page.window->resize(size.width(), height);
                         page.root->setSize(QSizeF(page.window->size()));
-                        QTest::qWait(150);
+                        EXPECT_TRUE(test::waitForSettledFrame(page.window.get()));
                         EXPECT_TRUE(page.grab(base + u"-full.png"_s));
                     }
                 }
@@ -138,10 +138,11 @@ TEST(AktenSubjectAchievementPages, Screenshots) {
                     QQuickItem *card = findShownItem(page.root, u"achievement_first_round"_s);
                     ASSERT_TRUE(card);
                     page.click(card);
-                    EXPECT_TRUE(QTest::qWaitFor(
-                        [&] { return findShownItem(page.window->contentItem(), u"certificateScreen"_s) != nullptr; },
-                        test::kEventWait));
-                    QTest::qWait(300);
+                    // The certificate fades in; the picture waits until it is fully there.
+                    EXPECT_TRUE(test::waitForSettledFrame(page.window.get(), [&] {
+                        QQuickItem *certificate = findShownItem(page.window->contentItem(), u"certificateScreen"_s);
+                        return certificate && certificate->opacity() == 1.0;
+                    }));
                     EXPECT_TRUE(page.grab(dir + u"/urkunde-"_s + QString::number(size.width()) +
                                           (dark ? u"-dark"_s : u"-light"_s) + u".png"_s));
                 }

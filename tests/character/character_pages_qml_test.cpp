@@ -237,11 +237,10 @@ TEST(CharacterPages, Screenshots) {
             const QString suffix = QString::number(size.width()) + (dark ? u"-dark"_s : u"-light"_s);
             Page page(*fx.session, size, dark);
             ASSERT_TRUE(page.root) << page.warningText();
-            QTest::qWait(300);
+            EXPECT_TRUE(test::waitForSettledFrame(page.window.get()));
             EXPECT_TRUE(page.grab(dir + u"/character-"_s + suffix + u".png"_s));
             page.emitClicked(page.tile(u"avatar.bibliotheksprofi"_s));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return page.previewOpen(); }, kEventWait));
-            QTest::qWait(300);
+            ASSERT_TRUE(test::waitForSettledFrame(page.window.get(), [&] { return page.previewOpen(); }));
             EXPECT_TRUE(page.grab(dir + u"/preview-"_s + suffix + u".png"_s));
             page.emitClicked(page.find(u"previewClose"_s));
             EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();

@@ -61,7 +61,7 @@ struct Page : QmlPage {
             window->resize(window->width(), std::max(height, window->height()));
             root->setSize(QSizeF(window->size()));
         }
-        QTest::qWait(150);
+        EXPECT_TRUE(test::waitForSettledFrame(window.get()));
         EXPECT_TRUE(grab(path)) << path.toStdString();
     }
 };
@@ -159,7 +159,7 @@ TEST(ProfilePages, Screenshots) {
             for (const bool dark : {false, true}) {
                 Page page(file, *fx.session, size, dark);
                 ASSERT_TRUE(page.root) << page.warningText();
-                QTest::qWait(300);
+                EXPECT_TRUE(test::waitForSettledFrame(page.window.get()));
                 for (QQuickItem *toggle : findAllItems(page.root, u"sectionToggle"_s).mid(0, 1))
                     page.click(toggle);
                 const QString name = file.chopped(6).toLower() + (size.width() > 600 ? u"-wide"_s : u"-narrow"_s) +

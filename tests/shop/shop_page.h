@@ -55,7 +55,7 @@ struct ShopPage : QmlPage {
             window->resize(window->width(), std::max(height, window->height()));
             root->setSize(QSizeF(window->size()));
         }
-        QTest::qWait(120);
+        EXPECT_TRUE(test::waitForSettledFrame(window.get()));
         EXPECT_TRUE(grab(path)) << path.toStdString();
     }
 };

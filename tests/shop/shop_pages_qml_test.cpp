@@ -269,7 +269,7 @@ TEST(ShopPages, Screenshots) {
                                      + (dark ? u"dark"_s : u"light"_s) + u".png"_s;
                 // The try-on's bar is fixed at the bottom: grab the window as it is.
                 if (p.name.startsWith(u"tryon"_s)) {
-                    QTest::qWait(150);
+                    EXPECT_TRUE(test::waitForSettledFrame(page.window.get()));
                     EXPECT_TRUE(page.grab(file));
                 } else {
                     page.save(file, p.scroller);

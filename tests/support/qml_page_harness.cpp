@@ -2,6 +2,7 @@
 
 #include "core/design/controls/icon_font.h"
 #include "core/design/theme/qml/theme_qml.h"
+#include "support/event_wait.h"
 #include "support/temp_dir.h"
 
 #include <QDirIterator>
@@ -12,6 +13,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <initializer_list>
@@ -88,6 +90,14 @@ QStringList visibleTexts(QQuickItem *from, TextItems kinds) {
     for (QQuickItem *child : from->childItems())
         out += visibleTexts(child, kinds);
     return out;
+}
+
+bool waitForSettledFrame(QQuickWindow *window, const std::function<bool()> &settled) {
+    if (settled && !QTest::qWaitFor(settled, kEventWait))
+        return false;
+    QSignalSpy frame(window, &QQuickWindow::frameSwapped);
+    window->update();
+    return frame.wait(kEventWait);
 }
 
 void clickCentre(QQuickItem *item) {

@@ -7,6 +7,9 @@
 #include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <functional>
+#include <QQuickWindow>
 #include <QSize>
 #include <QStringList>
 #include <QUrl>
@@ -45,6 +48,10 @@ QStringList visibleTexts(QQuickItem *from, TextItems kinds = TextItems::labels);
 
 /// Clicks the middle of an item in its window.
 void clickCentre(QQuickItem *item);
+
+/// For pictures: waits until `settled` holds (when given), then for the next
+/// frame the window draws, which comes after every pending layout pass.
+bool waitForSettledFrame(QQuickWindow *window, const std::function<bool()> &settled = {});
 
 /// Every shown, enabled control under `from` whose action reaches nothing,
 /// one description a control: a button (or a clickable MouseArea or
