@@ -123,15 +123,8 @@ TEST(AktenSubjectAchievementPages, Screenshots) {
                                      (dark ? u"-dark"_s : u"-light"_s);
                 EXPECT_TRUE(page.grab(base + u".png"_s));
                 // The whole scrolling page, as tall as its content.
-                if (QQuickItem *flick = page.find(c.scroller)) {
-                    const int height = int(flick->property("contentHeight").toReal() + flick->y()) + 1;
-                    if (height > size.height()) {
-                        page.window->resize(size.width(), height);
-                        page.root->setSize(QSizeF(page.window->size()));
-                        EXPECT_TRUE(test::waitForSettledFrame(page.window.get()));
-                        EXPECT_TRUE(page.grab(base + u"-full.png"_s));
-                    }
-                }
+                if (page.wholePageHeight(c.scroller) > size.height())
+                    EXPECT_TRUE(page.grabWholePage(base + u"-full.png"_s, c.scroller));
                 if (QString::fromLatin1(c.name) == u"erfolge"_s) {
                     page.window->resize(size);
                     page.root->setSize(QSizeF(size));

@@ -1,11 +1,11 @@
 #include "core/time/learning_calendar.h"
 
+#include "support/scoped_device_zone.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 
-#include <cstdlib>
-#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -147,30 +147,6 @@ TEST(LearningCalendarTest, InstanceIsShared) {
     EXPECT_EQ(calendar().timeZone().id(), QByteArrayLiteral("Europe/Vienna"));
 }
 
-// Sets the process time zone for one scope and restores the previous one.
-class ScopedDeviceZone {
-public:
-    explicit ScopedDeviceZone(const char *zone) : _hadPrevious(qEnvironmentVariableIsSet("TZ")) {
-        if (_hadPrevious)
-            _previous = qgetenv("TZ");
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ScopedDeviceZone() {
-        if (_hadPrevious)
-            qputenv("TZ", _previous);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    ScopedDeviceZone(const ScopedDeviceZone &) = delete;
-    ScopedDeviceZone &operator=(const ScopedDeviceZone &) = delete;
-
-private:
-    bool _hadPrevious;
-    QByteArray _previous;
-};
-
 int deviceOffsetHours(Instant instant) {
     return QDateTime::fromMSecsSinceEpoch(instant.millis(), Qt::LocalTime).offsetFromUtc() / 3600;
 }
@@ -183,7 +159,7 @@ TEST(LearningCalendarTest, DeviceZoneNeverChangesTheKeys) {
     } zones[] = {{"America/New_York", -5}, {"Asia/Tokyo", 9}};
     for (const auto &z : zones) {
         SCOPED_TRACE(z.zone);
-        const ScopedDeviceZone device(z.zone);
+        const test::ScopedDeviceZone device(z.zone);
         ASSERT_EQ(deviceOffsetHours(january), z.januaryOffsetHours) << "device zone not in effect";
         for (const auto &c : dayKeyCases())
             EXPECT_EQ(calendar().dayKey(c.instant), c.key) << c.instant.toIsoText().toStdString();

@@ -59,15 +59,13 @@ struct Page : QmlPage {
         QMetaObject::invokeMethod(i, "clicked");
     }
 
-    /// The whole scrolling page at the window's width.
-    void save(const QString &path, const QString &scroller) {
-        if (QQuickItem *flick = find(scroller)) {
-            const int height = int(flick->property("contentHeight").toReal() + flick->y()) + 1;
-            window->resize(window->width(), std::max(height, window->height()));
-            root->setSize(QSizeF(window->size()));
+    /// Whether a sheet of the page has finished its opening transition.
+    bool sheetOpened() const {
+        for (QObject *o : root->findChildren<QObject *>()) {
+            if (o->inherits("QQuickPopup") && o->property("opened").toBool())
+                return true;
         }
-        QTest::qWait(120);
-        EXPECT_TRUE(grab(path)) << path.toStdString();
+        return false;
     }
 };
 
@@ -220,8 +218,8 @@ TEST(HomePages, ThePickerSheetSwitchesTheSubject) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.shows(u"pickerTitle"_s); }, test::kEventWait));
     EXPECT_TRUE(page.texts().contains(u"Fach wechseln"_s));
     if (!screenshotDir().isEmpty()) {
-        QTest::qWait(400);
-        page.save(screenshotDir() + u"/picker-narrow-light.png"_s, QString());
+        EXPECT_TRUE(test::waitForSettledFrame(page.window.get(), [&] { return page.sheetOpened(); }));
+        EXPECT_TRUE(page.grab(screenshotDir() + u"/picker-narrow-light.png"_s));
     }
 
     page.click(u"pickerTile_"_s + fx.area(1));
@@ -268,15 +266,16 @@ TEST(HomePages, Screenshots) {
                     const QString name = file.chopped(6).toLower() + (subject ? u"-subject"_s : u"-none"_s)
                                          + (width > 600 ? u"-wide"_s : u"-narrow"_s)
                                          + (dark ? u"-dark"_s : u"-light"_s) + u".png"_s;
-                    page.save(screenshotDir() + u'/' + name, scroller);
+                    const QString path = screenshotDir() + u'/' + name;
+                    EXPECT_TRUE(page.grabWholePage(path, scroller)) << path.toStdString();
                     EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
                 }
     }
     for (const bool dark : {false, true}) {
         Page page(u"PlayScreen"_s, *fx.session, {1100, 900}, dark);
         page.click(u"examSwitchButton"_s);
-        QTest::qWait(500);
-        page.save(screenshotDir() + (dark ? u"/picker-wide-dark.png"_s : u"/picker-wide-light.png"_s), QString());
+        EXPECT_TRUE(test::waitForSettledFrame(page.window.get(), [&] { return page.sheetOpened(); }));
+        EXPECT_TRUE(page.grab(screenshotDir() + (dark ? u"/picker-wide-dark.png"_s : u"/picker-wide-light.png"_s)));
     }
 }
 

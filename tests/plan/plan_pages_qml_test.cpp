@@ -53,17 +53,6 @@ struct Page : QmlPage {
         const QStringList dead = unhandledControls(window->contentItem());
         EXPECT_TRUE(dead.isEmpty()) << dead.join(u'\n').toStdString();
     }
-
-    /// The whole scrolling page at the window's width.
-    void save(const QString &path, const QString &scroller) {
-        if (QQuickItem *flick = find(scroller)) {
-            const int height = int(flick->property("contentHeight").toReal() + flick->y()) + 160;
-            window->resize(window->width(), std::max(height, window->height()));
-            root->setSize(QSizeF(window->size()));
-        }
-        EXPECT_TRUE(test::waitForSettledFrame(window.get()));
-        EXPECT_TRUE(grab(path)) << path.toStdString();
-    }
 };
 
 QString screenshotDir() { return qEnvironmentVariable("LUMORA_PLAN_SCREENSHOTS"); }
@@ -207,7 +196,9 @@ TEST(PlanPages, Screenshots) {
                 ASSERT_TRUE(page.root) << page.warningText();
                 const QString name = file.chopped(6).toLower() + (size.width() > 600 ? u"-wide"_s : u"-narrow"_s)
                                      + (dark ? u"-dark"_s : u"-light"_s) + u".png"_s;
-                page.save(screenshotDir() + u'/' + name, file == u"StudyPlanScreen"_s ? QString() : scroller);
+                const QString path = screenshotDir() + u'/' + name;
+                EXPECT_TRUE(page.grabWholePage(path, file == u"StudyPlanScreen"_s ? QString() : scroller, 160))
+                    << path.toStdString();
                 EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
             }
 }

@@ -53,17 +53,6 @@ struct Page : QmlPage {
         ASSERT_TRUE(item);
         QMetaObject::invokeMethod(item, "clicked");
     }
-
-    /// The whole scrolling page at the window's width.
-    void save(const QString &path, const QString &scroller) {
-        if (QQuickItem *flick = find(scroller)) {
-            const int height = int(flick->property("contentHeight").toReal() + flick->y()) + 1;
-            window->resize(window->width(), std::max(height, window->height()));
-            root->setSize(QSizeF(window->size()));
-        }
-        EXPECT_TRUE(test::waitForSettledFrame(window.get()));
-        EXPECT_TRUE(grab(path)) << path.toStdString();
-    }
 };
 
 QString screenshotDir() { return qEnvironmentVariable("LUMORA_PROFILE_SCREENSHOTS"); }
@@ -164,7 +153,8 @@ TEST(ProfilePages, Screenshots) {
                     page.click(toggle);
                 const QString name = file.chopped(6).toLower() + (size.width() > 600 ? u"-wide"_s : u"-narrow"_s) +
                                      (dark ? u"-dark"_s : u"-light"_s) + u".png"_s;
-                page.save(screenshotDir() + u'/' + name, scroller);
+                const QString path = screenshotDir() + u'/' + name;
+                EXPECT_TRUE(page.grabWholePage(path, scroller)) << path.toStdString();
                 EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
             }
 }

@@ -5,13 +5,12 @@
 #include "features/avatar/ui/character_view.h"
 #include "features/avatar/ui/equipped_outfit.h"
 #include "features/economy/data/ledger_repository.h"
-#include "features/quiz/data/learning_engine.h"
-#include "features/quiz/domain/grader.h"
 #include "features/shop/application/showcase.h"
 #include "features/shop/application/try_on_view.h"
 #include "features/shop/domain/cosmetics.h"
 #include "features/sync/application/sync_service.h"
 
+#include "../sync/first_correct_answer.h"
 #include "shop_page.h"
 #include "shop_pages_fixture.h"
 #include "support/event_wait.h"
@@ -27,36 +26,6 @@ using namespace lumora::test;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-/// One first correct answer, booked as the learning engine books it.
-void answerOneQuestionRight(ShopPagesFixture &fx) {
-    const BootData &boot = fx.boot->data();
-    const Question *question = nullptr;
-    for (const Question &q : boot.catalog->questions()) {
-        if (q.playable && q.type == QuestionType::singleChoice && q.correctAnswerIds) {
-            question = &q;
-            break;
-        }
-    }
-    ASSERT_NE(question, nullptr);
-    ChoiceResponse choice;
-    for (const QString &id : *question->correctAnswerIds)
-        choice.ids.insert(id);
-    const QuestionResponse response(choice);
-    AttemptInput input;
-    input.sessionId = u"round-1"_s;
-    input.question = question;
-    input.response = response;
-    input.grade = Grader::grade(*question, response);
-    input.catalogVersion = boot.catalog->catalogVersion();
-    const AttemptRecord record = fx.query([&](db::Db &db) {
-        LedgerRepository ledger(db, fx.clock, fx.uuids);
-        const RewardRules rules(boot.economy.rewards);
-        LearningEngine engine(db, fx.clock, ledger, rules, [] { return 20; }, fx.uuids);
-        return engine.record(input);
-    });
-    ASSERT_EQ(record.claims.size(), 1);
-}
 
 void syncAndSettle(ShopPagesFixture &fx) {
     QFuture<void> done = fx.session->backend()->service().syncNow(u"manual"_s);
@@ -74,7 +43,7 @@ TEST(ShopEndToEnd, EarnSyncTryOnBuyAndWearTheAvatarOfTheWeek) {
     priceEverythingOnTheServer(fx);
     fx.server->backend().setClaimAmount(u"start"_s, 50);
     fx.server->backend().setClaimAmount(u"first"_s, 400);
-    answerOneQuestionRight(fx);
+    ASSERT_NO_FATAL_FAILURE(answerOneQuestionRight(fx));
     syncAndSettle(fx);
     ASSERT_EQ(fx.session->wallet().confirmedBalance, 450);
     ASSERT_EQ(fx.session->wallet().pending, 0);

@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace lumora::test {
 
 /// One page of a shop module in a window of its own engine over a running session.
@@ -46,17 +44,6 @@ struct ShopPage : QmlPage {
         QQuickItem *i = find(name);
         ASSERT_TRUE(i) << name.toStdString();
         QMetaObject::invokeMethod(i, "clicked");
-    }
-
-    /// The whole scrolling page at the window's width.
-    void save(const QString &path, const QString &scroller) {
-        if (QQuickItem *flick = find(scroller)) {
-            const int height = int(flick->property("contentHeight").toReal() + flick->y()) + 1;
-            window->resize(window->width(), std::max(height, window->height()));
-            root->setSize(QSizeF(window->size()));
-        }
-        EXPECT_TRUE(test::waitForSettledFrame(window.get()));
-        EXPECT_TRUE(grab(path)) << path.toStdString();
     }
 };
 

@@ -268,12 +268,8 @@ TEST(ShopPages, Screenshots) {
                 const QString file = dir + u'/' + p.name + u'-' + (size.width() > 800 ? u"wide"_s : u"narrow"_s) + u'-'
                                      + (dark ? u"dark"_s : u"light"_s) + u".png"_s;
                 // The try-on's bar is fixed at the bottom: grab the window as it is.
-                if (p.name.startsWith(u"tryon"_s)) {
-                    EXPECT_TRUE(test::waitForSettledFrame(page.window.get()));
-                    EXPECT_TRUE(page.grab(file));
-                } else {
-                    page.save(file, p.scroller);
-                }
+                const bool whole = !p.name.startsWith(u"tryon"_s);
+                EXPECT_TRUE(page.grabWholePage(file, whole ? p.scroller : QString())) << file.toStdString();
                 EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
             }
         }

@@ -330,7 +330,31 @@ void QmlPage::unload() {
 }
 
 bool QmlPage::grab(const QString &path) const {
-    return window->grabWindow().save(path);
+    // A window the renderer could not draw whole gives an empty or smaller
+    // picture; that is a failed grab, not a picture of part of the page.
+    const QImage picture = window->grabWindow();
+    const QSize expected = window->size() * window->devicePixelRatio();
+    if (picture.isNull() || picture.size() != expected) {
+        ADD_FAILURE() << "grabbed " << picture.width() << "x" << picture.height() << " of a window of "
+                      << expected.width() << "x" << expected.height();
+        return false;
+    }
+    return picture.save(path);
+}
+
+int QmlPage::wholePageHeight(const QString &scroller, int below) const {
+    QQuickItem *flick = scroller.isEmpty() ? nullptr : find(scroller);
+    if (!flick)
+        return 0;
+    return int(flick->property("contentHeight").toReal() + flick->y()) + below;
+}
+
+bool QmlPage::grabWholePage(const QString &path, const QString &scroller, int below) {
+    if (const int height = wholePageHeight(scroller, below); height > window->height()) {
+        window->resize(window->width(), height);
+        root->setSize(QSizeF(window->size()));
+    }
+    return waitForSettledFrame(window.get()) && grab(path);
 }
 
 } // namespace lumora::test

@@ -8,13 +8,12 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
-#include <functional>
-#include <QQuickWindow>
 #include <QSize>
 #include <QStringList>
 #include <QUrl>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -83,6 +82,14 @@ struct QmlPage {
     void click(QQuickItem *item) { clickCentre(item); }
     /// Writes the window as it is now to `path`.
     bool grab(const QString &path) const;
+    /// How tall the window must be to show all of the content of the
+    /// Flickable named `scroller` and `below` pixels under it; 0 without one.
+    int wholePageHeight(const QString &scroller, int below = 1) const;
+    /// A picture of the whole scrolling page at the window's width: grows
+    /// the window (never shrinks it) to wholePageHeight, waits for the frame
+    /// drawn after the new layout and writes it to `path`. Without such an
+    /// item, the window as it is.
+    bool grabWholePage(const QString &path, const QString &scroller, int below = 1);
 
     std::unique_ptr<Theme> theme = std::make_unique<Theme>();
     std::unique_ptr<QQmlEngine> engine;

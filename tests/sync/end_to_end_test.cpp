@@ -1,17 +1,15 @@
 // The whole path of a coin: a booted app earns claims by learning, the sync
 // brings them to the server, the wallet shows the confirmed balance, and a
 // purchase leaves the avatar owned.
-#include "app/boot_fixture.h"
 #include "app/providers/owned_items.h"
 #include "features/economy/data/ledger_repository.h"
-#include "features/quiz/data/learning_engine.h"
-#include "features/quiz/domain/grader.h"
 #include "features/shop/domain/cosmetics.h"
 #include "features/sync/application/shop_service.h"
 #include "features/sync/application/sync_service.h"
 #include "features/sync/application/sync_status.h"
 #include "features/sync/data/http_economy_backend.h"
 #include "features/sync/data/secure_credential_store.h"
+#include "first_correct_answer.h"
 #include "memory_secret_store.h"
 #include "run_task.h"
 #include "test_peer/test_peer.h"
@@ -32,32 +30,7 @@ TEST(EndToEnd, LearnSyncAndBuyAnAvatar) {
     const BootData &boot = fx.boot->data();
 
     // One first correct answer earns a claim beside the start credit.
-    const Question *question = nullptr;
-    for (const Question &q : boot.catalog->questions()) {
-        if (q.playable && q.type == QuestionType::singleChoice && q.correctAnswerIds) {
-            question = &q;
-            break;
-        }
-    }
-    ASSERT_NE(question, nullptr);
-    ChoiceResponse choice;
-    for (const QString &id : *question->correctAnswerIds)
-        choice.ids.insert(id);
-    const QuestionResponse response(choice);
-    AttemptInput input;
-    input.sessionId = u"round-1"_s;
-    input.question = question;
-    input.response = response;
-    input.grade = Grader::grade(*question, response);
-    input.catalogVersion = boot.catalog->catalogVersion();
-    ASSERT_EQ(input.grade.outcome, Outcome::correct);
-    const AttemptRecord record = fx.query([&](db::Db &db) {
-        LedgerRepository ledger(db, fx.clock, fx.uuids);
-        const RewardRules rules(boot.economy.rewards);
-        LearningEngine engine(db, fx.clock, ledger, rules, [] { return 20; }, fx.uuids);
-        return engine.record(input);
-    });
-    ASSERT_EQ(record.claims.size(), 1);
+    ASSERT_NO_FATAL_FAILURE(answerOneQuestionRight(fx));
 
     // The server grants 100 for the start and 60 for the first correct answer.
     peer::TestPeer server;
