@@ -44,11 +44,21 @@ StackView {
         }
     }
 
+    /// A stack that is not yet active builds no pages; it shows the
+    /// router's entries from the moment it first becomes active, and from
+    /// then on follows them whatever `active` says.
+    property bool active: true
+
     // Entries that change before the base item is in place wait for it:
     // a page pushed first would end up below the base.
     property bool ready: false
     onEntriesChanged: if (stack.ready) stack.sync()
-    Component.onCompleted: {
+    onActiveChanged: stack.populate()
+    Component.onCompleted: stack.populate()
+
+    function populate() {
+        if (stack.ready || !stack.active)
+            return
         if (stack.baseItem)
             stack.push(stack.baseItem, {}, StackView.Immediate)
         stack.ready = true

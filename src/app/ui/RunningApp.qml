@@ -34,7 +34,18 @@ FocusScope {
         function onFrameSwapped() {
             firstFrame.enabled = false
             root.session.firstFrameShown()
+            Qt.callLater(root.buildNextBranch)
         }
+    }
+
+    // The first frame shows only the current tab; the other tabs build
+    // their pages after it, one per turn of the event loop, so switching to
+    // them later finds them ready.
+    property int builtBranches: 0
+    function buildNextBranch() {
+        root.builtBranches += 1
+        if (root.builtBranches < branchRepeater.count)
+            Qt.callLater(root.buildNextBranch)
     }
 
     /// The page on top: a full-screen page, else the shown tab's top page.
@@ -111,6 +122,7 @@ FocusScope {
                 MirroredStack {
                     required property int index
                     objectName: "branch" + index
+                    active: index === root.router.currentTab || index < root.builtBranches
                     session: root.session
                     shell: shellModel
                     entries: root.router.branchStacks[index]
