@@ -10,6 +10,7 @@
 #include "features/shop/application/showcase.h"
 #include "features/shop/application/try_on_view.h"
 #include "features/shop/domain/cosmetics.h"
+#include "features/sync/application/shop_service.h"
 #include "features/sync/application/sync_service.h"
 
 #include "shop_page.h"
