@@ -1,7 +1,9 @@
 // The character tab and the large preview as QML pages over a booted
 // session, offscreen; with LUMORA_CHARACTER_SCREENSHOTS set the screenshot
 // case writes PNGs of them there.
+#include "features/avatar/domain/decode_width.h"
 #include "features/avatar/render/avatar_image_cache.h"
+#include "features/avatar/ui/character_view.h"
 
 #include "app/session_fixture.h"
 #include "support/event_wait.h"
@@ -31,6 +33,16 @@ void loadAssets() {
         return true;
     }();
     (void)loaded;
+}
+
+// Repeater items have no QObject parent: the item tree is walked instead.
+QList<CharacterView *> portraitsUnder(QQuickItem *item) {
+    QList<CharacterView *> found;
+    if (auto *view = qobject_cast<CharacterView *>(item))
+        found.append(view);
+    for (QQuickItem *child : item->childItems())
+        found.append(portraitsUnder(child));
+    return found;
 }
 
 struct Page : QmlPage {
@@ -224,6 +236,35 @@ TEST(CharacterPages, NamesFitTheirTilesNeverBelowEleven) {
         EXPECT_GE(size, c.least) << c.textScale;
         EXPECT_LE(size, c.most) << c.textScale;
     }
+}
+
+TEST(CharacterPages, ScrollingTheGridDecodesNoPictureAgain) {
+    SessionFixture fx;
+    Page page(*fx.session, {1280, 800});
+    ASSERT_TRUE(page.root) << page.warningText();
+    const QList<CharacterView *> views = portraitsUnder(page.root);
+    ASSERT_GE(views.size(), 50);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return std::all_of(views.begin(), views.end(), [](CharacterView *v) { return v->isReady(); }); },
+        kEventWait));
+    // Each portrait asks for the width its own height needs, no larger.
+    const qreal ratio = page.window->effectiveDevicePixelRatio();
+    for (CharacterView *view : views)
+        EXPECT_EQ(view->decodeWidth(), decodeWidthFor(view->height(), ratio)) << view->height();
+
+    QQuickItem *scroller = page.find(u"characterScroller"_s);
+    ASSERT_TRUE(scroller);
+    const qreal end = scroller->property("contentHeight").toReal() - scroller->height();
+    ASSERT_GT(end, 0);
+    const int decodes = AvatarImageCache::shared().usage().decodes;
+    for (qreal y = 0; y < end + 150; y += 150) {
+        scroller->setProperty("contentY", std::min(y, end));
+        ASSERT_TRUE(waitForSettledFrame(page.window.get()));
+    }
+    scroller->setProperty("contentY", 0);
+    ASSERT_TRUE(waitForSettledFrame(page.window.get()));
+    EXPECT_EQ(AvatarImageCache::shared().usage().decodes, decodes);
+    EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
 }
 
 TEST(CharacterPages, Screenshots) {

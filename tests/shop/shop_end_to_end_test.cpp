@@ -8,6 +8,7 @@
 #include "features/shop/application/showcase.h"
 #include "features/shop/application/try_on_view.h"
 #include "features/shop/domain/cosmetics.h"
+#include "features/sync/application/shop_service.h"
 #include "features/sync/application/sync_service.h"
 
 #include "../sync/first_correct_answer.h"
@@ -137,6 +138,31 @@ TEST(ShopEndToEnd, ARefusedPurchaseSaysWhyAndLeavesTheOutfit) {
     EXPECT_FALSE(fx.session->ownedItems().value().contains(shelf.featured->id));
     // The wallet now shows what the server knows, so the bar asks to learn.
     ASSERT_TRUE(QTest::qWaitFor([&] { return tryOn.shows(u"tryOnLearn"_s); }, test::kEventWait));
+    EXPECT_TRUE(tryOn.warnings.isEmpty()) << tryOn.warningText();
+}
+
+TEST(ShopEndToEnd, APurchaseWhoseReplyCannotBeStoredSaysSoAndLeavesTheOutfit) {
+    ShopPagesFixture fx(true);
+    priceEverythingOnTheServer(fx);
+    fx.server->backend().setClaimAmount(u"start"_s, 5000);
+    syncAndSettle(fx);
+    const QString before = fx.session->outfit()->avatarId();
+    const ShopShelf shelf =
+        shopShelfAt(fx.session->ownedItems().value(), fx.boot->data().economy.prices, fx.clock.now());
+    ASSERT_TRUE(shelf.featured);
+    // The server sold it, but its reply is nothing the app can store.
+    fx.server->script("POST", u"/api/app/shop/purchases"_s, peer::PeerReply::json(200, {{"balance", "viel"}}));
+
+    ShopPage tryOn(u"Shop"_s, u"TryOnScreen"_s, *fx.session, {420, 860}, false, {{u"id"_s, shelf.featured->id}});
+    ASSERT_TRUE(tryOn.root) << tryOn.warningText();
+    ASSERT_TRUE(tryOn.shows(u"tryOnBuy"_s));
+    tryOn.click(u"tryOnBuy"_s);
+    // The same words as the large preview's for this failure.
+    const QString notStored = u"Der Kauf konnte nicht gespeichert werden. Die nächste Synchronisierung gleicht ihn ab."_s;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tryOn.texts().contains(notStored); }, test::kEventWait))
+        << tryOn.texts().join(u" | ").toStdString();
+    EXPECT_EQ(fx.session->outfit()->avatarId(), before);
+    EXPECT_FALSE(fx.backend->shop().isBusy());
     EXPECT_TRUE(tryOn.warnings.isEmpty()) << tryOn.warningText();
 }
 

@@ -3,6 +3,7 @@
 #include "app/boot/boot_data.h"
 #include "app/session/app_services.h"
 #include "core/time/clock.h"
+#include "core/util/lifetime_guard.h"
 #include "core/util/uuid_source.h"
 #include "data/db/app_database.h"
 #include "features/sync/data/secret_store.h"
@@ -23,7 +24,9 @@ class SyncStatusController;
 
 /// The sync of the running app: the backend of this build (or the
 /// not-configured one), the credentials in the platform's secure store and
-/// the sync cycle, for one session.
+/// the sync cycle, for one session. It may go while a sync, a purchase or a
+/// page's request still waits: those stop at their next step (see
+/// `lifetime`) instead of reaching into what it owned.
 class BackendSync final : public SyncTrigger {
 public:
     /// Where the session's backend lives; the defaults are this build's
@@ -48,6 +51,9 @@ public:
     /// The learner's server profile and its token, in the secure store.
     CredentialStore &credentials();
     EconomyBackend &economyBackend() { return *_backend; }
+    /// For coroutines that hold on to this object across an await: gone
+    /// once it is destroyed.
+    LifetimeGuard::Watch lifetime() const { return _lifetime.watch(); }
 
 private:
     QNetworkAccessManager _network;
@@ -58,6 +64,7 @@ private:
     std::unique_ptr<SyncService> _service;
     RandomUuidSource _requestIds;
     std::unique_ptr<ShopService> _shop;
+    LifetimeGuard _lifetime;
 };
 
 } // namespace lumora

@@ -116,12 +116,15 @@ void AccountViewModel::link(const QString &email, const QString &password) {
         return;
     }
     [](QPointer<AccountViewModel> self, BackendSync *backend, QString email, QString password) -> QCoro::Task<> {
+        const LifetimeGuard::Watch alive = backend->lifetime();
         QString failure;
         bool linked = false;
         try {
             const RegisteredProfile registered = co_await backend->service().ensureRegistered();
             const RegisteredProfile profile =
                 co_await backend->economyBackend().linkAccount(registered.token, email, password);
+            if (alive.gone())
+                throw OwnerGone();
             co_await backend->credentials().write(profile);
             linked = true;
             QFuture<void> synced = backend->service().syncNow(u"link"_s);
@@ -130,6 +133,8 @@ void AccountViewModel::link(const QString &email, const QString &password) {
             failure = e.message();
         } catch (const CredentialStoreError &e) {
             failure = e.message();
+        } catch (const OwnerGone &) {
+            // The session's sync went meanwhile; the page only stops waiting.
         }
         if (!self)
             co_return;

@@ -172,14 +172,20 @@ void DataViewModel::deleteServerProfile() {
         QString text = u"Server-Profil gelöscht."_s;
         try {
             if (backend) {
+                const LifetimeGuard::Watch alive = backend->lifetime();
                 if (const std::optional<RegisteredProfile> stored = co_await backend->credentials().read())
                     co_await backend->economyBackend().deleteServerProfile(stored->token);
+                if (alive.gone())
+                    co_return;
                 co_await backend->credentials().clear();
             }
         } catch (const BackendException &e) {
             text = u"Löschen fehlgeschlagen: "_s + e.message();
         } catch (const CredentialStoreError &e) {
             text = u"Löschen fehlgeschlagen: "_s + e.message();
+        } catch (const OwnerGone &) {
+            // The session's sync went meanwhile: nothing was asked of the server.
+            co_return;
         }
         // Shown even when the page was left meanwhile: the server was asked.
         if (self)

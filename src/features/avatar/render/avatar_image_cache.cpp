@@ -55,6 +55,23 @@ QFuture<QImage> AvatarImageCache::picture(const AvatarArt &art, std::optional<in
     return future;
 }
 
+AvatarImageCache::Usage AvatarImageCache::usage() const
+{
+    QMutexLocker lock(&_mutex);
+    // Every entry is one decode: entries are made once and never dropped.
+    Usage usage{int(_entries.size()), 0, 0};
+    for (const QFuture<QImage> &entry : _entries) {
+        if (!entry.isFinished() || entry.resultCount() == 0)
+            continue;
+        const QImage image = entry.result();
+        if (image.isNull())
+            continue;
+        ++usage.pictures;
+        usage.bytes += image.sizeInBytes();
+    }
+    return usage;
+}
+
 QImage AvatarImageCache::decode(const QString &path, std::optional<int> width)
 {
     QImageReader reader(path);

@@ -42,6 +42,18 @@ public:
     /// Decodes one picture file now; a null image when it cannot be read.
     static QImage decode(const QString &path, std::optional<int> width);
 
+    /// What the cache has done and holds, for the memory benchmark and the
+    /// tests that a view reuses its pictures.
+    struct Usage {
+        /// Decodes started: one per picture and width ever asked for.
+        int decodes = 0;
+        /// Decoded pictures held now (failed and unfinished ones not counted).
+        int pictures = 0;
+        /// The bytes of their pixels.
+        qint64 bytes = 0;
+    };
+    Usage usage() const;
+
 private:
     mutable QMutex _mutex;
     QString _root;

@@ -107,10 +107,6 @@ QString insufficientMessage() {
            u"Aktenlauf."_s;
 }
 
-QString notStoredMessage() {
-    return u"Der Kauf konnte nicht gespeichert werden. Der nächste Abgleich mit dem Server holt ihn nach."_s;
-}
-
 } // namespace TryOn
 
 } // namespace lumora

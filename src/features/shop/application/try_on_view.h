@@ -88,8 +88,6 @@ QString boughtMessage(const QString &name);
 /// name + " ist jetzt dein Avatar."
 QString putOnMessage(const QString &name);
 QString insufficientMessage();
-/// A purchase whose reply could not be stored: a failure now, repaired by the next sync.
-QString notStoredMessage();
 
 } // namespace TryOn
 

@@ -148,7 +148,7 @@ QCoro::Task<> AvatarPreviewFlow::buy(Cosmetic cosmetic) {
         // balance and inventory. Now it is a failure, never a success.
         qCWarning(lcShopUi).noquote() << u"Kauf nicht gespeichert: "_s + errorText(std::current_exception());
         if (self)
-            emit message(AvatarPreviewTexts::purchaseNotStored());
+            emit message(ShopService::notStoredMessage());
         co_return;
     }
     if (!self)

@@ -109,10 +109,6 @@ QString AvatarPreviewTexts::insufficientCoins() {
            u"Aktenlauf."_s;
 }
 
-QString AvatarPreviewTexts::purchaseNotStored() {
-    return u"Der Kauf konnte nicht gespeichert werden. Die nächste Synchronisierung gleicht ihn ab."_s;
-}
-
 QString AvatarPreviewTexts::purchaseNeedsServer() {
     return u"Keine Verbindung. Käufe mit Coins benötigen eine Internetverbindung."_s;
 }

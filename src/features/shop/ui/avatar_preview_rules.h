@@ -67,9 +67,6 @@ struct AvatarPreviewTexts {
     static QString equipped(const QString &name);
     /// The refusal for want of coins, with where coins come from.
     static QString insufficientCoins();
-    /// A purchase that ended in an error the shop does not report itself:
-    /// the next sync brings whatever the server booked.
-    static QString purchaseNotStored();
     /// Below a buy button the session cannot carry out: the shop's own
     /// offline message.
     static QString purchaseNeedsServer();

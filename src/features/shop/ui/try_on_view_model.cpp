@@ -217,7 +217,7 @@ QCoro::Task<> TryOnViewModel::buy(QString id) {
     if (failedHard) {
         // A purchase the server may have completed but that could not be
         // stored is repaired by the next sync; now it is a failure.
-        emit message(TryOn::notStoredMessage());
+        emit message(ShopService::notStoredMessage());
         co_return;
     }
     if (std::holds_alternative<CoinPurchaseOk>(result)) {

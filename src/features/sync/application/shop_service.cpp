@@ -19,16 +19,21 @@ namespace {
 
 constexpr qint64 kWalletId = 1;
 
-/// Clears the busy flag however the purchase ends: result, refusal, thrown error.
+/// Clears the busy flag however the purchase ends: result, refusal, thrown
+/// error; not when the service holding the flag is gone.
 class BusyGuard {
 public:
-    explicit BusyGuard(bool &busy) : _busy(busy) { _busy = true; }
-    ~BusyGuard() { _busy = false; }
+    BusyGuard(bool &busy, LifetimeGuard::Watch alive) : _busy(busy), _alive(std::move(alive)) { _busy = true; }
+    ~BusyGuard() {
+        if (!_alive.gone())
+            _busy = false;
+    }
     BusyGuard(const BusyGuard &) = delete;
     BusyGuard &operator=(const BusyGuard &) = delete;
 
 private:
     bool &_busy;
+    LifetimeGuard::Watch _alive;
 };
 
 CoinPurchaseFailed failureOf(const BackendException &error) {
@@ -79,6 +84,10 @@ QString ShopService::checkingMessage() {
            "ab."_s;
 }
 
+QString ShopService::notStoredMessage() {
+    return u"Der Kauf konnte nicht gespeichert werden. Die nächste Synchronisierung gleicht ihn ab."_s;
+}
+
 QCoro::Task<CoinPurchaseResult> ShopService::buyWithCoins(Cosmetic cosmetic) {
     if (_busy)
         co_return CoinPurchaseFailed{busyMessage(), false};
@@ -87,7 +96,8 @@ QCoro::Task<CoinPurchaseResult> ShopService::buyWithCoins(Cosmetic cosmetic) {
     if (!price)
         co_return CoinPurchaseFailed{noCoinPriceMessage(), false};
 
-    const BusyGuard guard(_busy);
+    const LifetimeGuard::Watch alive = _lifetime.watch();
+    const BusyGuard guard(_busy, alive);
     const QString itemId = cosmetic.id;
     std::optional<BackendException> refused;
     try {
@@ -95,6 +105,8 @@ QCoro::Task<CoinPurchaseResult> ShopService::buyWithCoins(Cosmetic cosmetic) {
     } catch (const BackendException &error) {
         refused = error;
     }
+    if (alive.gone())
+        throw OwnerGone();
     if (refused) {
         // An answer of the server is definite: the request is settled. Without
         // one (time-out, dropped connection) the server may have booked it.
@@ -108,11 +120,16 @@ QCoro::Task<CoinPurchaseResult> ShopService::buyWithCoins(Cosmetic cosmetic) {
 }
 
 QCoro::Task<> ShopService::purchase(Cosmetic cosmetic, qint64 price) {
+    const LifetimeGuard::Watch alive = _lifetime.watch();
     const RegisteredProfile profile = co_await _deps.sync.ensureRegistered();
+    if (alive.gone())
+        co_return;
     // The pending claims must reach the server before it checks the balance;
     // a failed sync only shows in the sync status.
     QFuture<void> beforePurchase = _deps.sync.syncNow(u"before-purchase"_s);
     co_await beforePurchase;
+    if (alive.gone())
+        co_return;
 
     const std::optional<QString> open =
         _openRequests.contains(cosmetic.id) ? std::optional(_openRequests.value(cosmetic.id)) : std::nullopt;
@@ -123,12 +140,15 @@ QCoro::Task<> ShopService::purchase(Cosmetic cosmetic, qint64 price) {
             return db.count<db::InventoryRow>(db::col(&db::InventoryRow::itemId) == id &&
                                               db::col(&db::InventoryRow::revoked) == false) > 0;
         });
-        if (co_await owned)
+        const bool bought = co_await owned;
+        if (bought || alive.gone())
             co_return;
     }
     const QString requestId = open ? *open : _deps.requestIds.next();
     _openRequests.insert(cosmetic.id, requestId);
     const SpendResult reply = co_await _deps.backend.buyItem(profile.token, price, cosmetic.id, requestId);
+    if (alive.gone())
+        co_return;
 
     // Ledger entry, balance and inventory together: a reply stored halfway
     // would show an owned item without its debit, or the reverse.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/time/clock.h"
+#include "core/util/lifetime_guard.h"
 #include "core/util/uuid_source.h"
 #include "features/economy/domain/economy_config.h"
 #include "features/shop/domain/cosmetic.h"
@@ -44,7 +45,8 @@ using CoinPurchaseResult = std::variant<CoinPurchaseOk, CoinPurchaseFailed>;
 /// at the price the app knows and stores the reply. One purchase at a time
 /// across the app (one instance, on the UI event loop). Whatever the user
 /// should read comes back as `CoinPurchaseFailed`; database and protocol
-/// errors are thrown.
+/// errors are thrown. A service destroyed while a purchase waits ends that
+/// purchase at its next step with `OwnerGone`, touching nothing of its own.
 class ShopService {
 public:
     struct Dependencies {
@@ -74,6 +76,11 @@ public:
     static QString offlineMessage();
     /// The text while a sent purchase awaits the server's verdict.
     static QString checkingMessage();
+    /// For a purchase that ended in an error this service does not word
+    /// itself (the server may have booked it, but its reply could not be
+    /// stored): the next sync brings the entry, balance and inventory. Every
+    /// page that buys shows this one text.
+    static QString notStoredMessage();
 
 private:
     /// Sells the item, or finds it booked by an earlier attempt whose answer
@@ -85,6 +92,7 @@ private:
     /// Item id → request id of a purchase sent without a definite answer.
     /// Every retry sends the same id, so the server books it at most once.
     QHash<QString, QString> _openRequests;
+    LifetimeGuard _lifetime;
 };
 
 } // namespace lumora

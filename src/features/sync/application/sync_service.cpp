@@ -41,15 +41,19 @@ QFuture<void> SyncService::syncNow(const QString &reason) {
     QFuture<void> future = promise->future();
     _running = future;
     // The coroutine runs on its own; QCoro keeps a started task alive until it ends.
-    [](SyncService *self, QString why, std::shared_ptr<QPromise<void>> done) -> QCoro::Task<> {
+    [](SyncService *self, LifetimeGuard::Watch alive, QString why,
+       std::shared_ptr<QPromise<void>> done) -> QCoro::Task<> {
         co_await self->runCycle(std::move(why));
-        self->_running.reset();
+        if (!alive.gone())
+            self->_running.reset();
+        // Those waiting learn that it is over, even when the service is gone.
         done->finish();
-    }(this, reason, promise);
+    }(this, _lifetime.watch(), reason, promise);
     return future;
 }
 
 QCoro::Task<> SyncService::runCycle(QString reason) {
+    const LifetimeGuard::Watch alive = _lifetime.watch();
     if (!_deps.backend.isConfigured()) {
         _deps.status.set({SyncPhase::NotConfigured, u"Kein Server konfiguriert."_s, std::nullopt});
         co_return;
@@ -57,6 +61,7 @@ QCoro::Task<> SyncService::runCycle(QString reason) {
     _deps.status.set({SyncPhase::Running, std::nullopt, std::nullopt});
     std::optional<SyncPhase> failedPhase;
     QString failure;
+    bool unexpected = false;
     try {
         co_await cycleSteps();
     } catch (const BackendException &error) {
@@ -65,8 +70,13 @@ QCoro::Task<> SyncService::runCycle(QString reason) {
     } catch (const std::exception &error) {
         failedPhase = SyncPhase::Error;
         failure = QString::fromUtf8(error.what());
-        qCDebug(lumoraSync).noquote() << u"Synchronisierung fehlgeschlagen ("_s + reason + u"): "_s + failure;
+        unexpected = true;
     }
+    // Whatever ended the steps, a service destroyed meanwhile records nothing.
+    if (alive.gone())
+        co_return;
+    if (unexpected)
+        qCDebug(lumoraSync).noquote() << u"Synchronisierung fehlgeschlagen ("_s + reason + u"): "_s + failure;
     if (failedPhase) {
         co_await recordFailure(*failedPhase, failure);
         co_return;
@@ -75,6 +85,7 @@ QCoro::Task<> SyncService::runCycle(QString reason) {
 }
 
 QCoro::Task<> SyncService::recordFailure(SyncPhase phase, QString message) {
+    const LifetimeGuard::Watch alive = _lifetime.watch();
     try {
         const Clock &clock = _deps.clock;
         UuidSource &uuids = _deps.uuids;
@@ -84,10 +95,13 @@ QCoro::Task<> SyncService::recordFailure(SyncPhase phase, QString message) {
     } catch (const std::exception &error) {
         qCWarning(lumoraSync) << "Sync error could not be recorded:" << error.what();
     }
+    if (alive.gone())
+        co_return;
     _deps.status.set({phase, message, _deps.clock.now()});
 }
 
 QCoro::Task<> SyncService::cycleSteps() {
+    const LifetimeGuard::Watch alive = _lifetime.watch();
     const RegisteredProfile profile = co_await ensureRegistered();
 
     const Clock &clock = _deps.clock;
@@ -95,6 +109,8 @@ QCoro::Task<> SyncService::cycleSteps() {
     QFuture<std::vector<db::LedgerRow>> pendingJob = _deps.database.run(
         [&clock, &uuids](db::Db &db) { return LedgerRepository(db, clock, uuids).pendingEntries(); });
     const std::vector<db::LedgerRow> pending = co_await pendingJob;
+    if (alive.gone())
+        co_return;
     const QString catalogVersion = _deps.catalogVersion ? _deps.catalogVersion() : QString();
 
     std::vector<ClaimRequest> claims;
@@ -104,6 +120,8 @@ QCoro::Task<> SyncService::cycleSteps() {
     }
 
     const SyncResult reply = co_await _deps.backend.sync(profile.token, std::move(claims));
+    if (alive.gone())
+        co_return;
 
     ClaimOutcomes outcomes;
     for (const ClaimResult &claim : reply.claims) {
@@ -125,7 +143,11 @@ QCoro::Task<> SyncService::cycleSteps() {
             LedgerRepository(db, clock, uuids).applySync(balance, outcomes, entries);
         });
     co_await applyJob;
+    if (alive.gone())
+        co_return;
     co_await applyInventory(reply.inventory);
+    if (alive.gone())
+        co_return;
     co_await sendOpenReports(profile.token);
 }
 
@@ -136,17 +158,22 @@ QCoro::Task<> SyncService::applyInventory(std::vector<ServerInventoryItem> items
 
 QCoro::Task<> SyncService::sendOpenReports(QString token) {
     using Row = db::ContentReportRow;
+    const LifetimeGuard::Watch alive = _lifetime.watch();
     QFuture<std::vector<Row>> openJob = _deps.database.run([](db::Db &db) {
         return db.select<Row>({db::col(&Row::status) == u"open"_s, {db::asc(db::col(&Row::createdAt))}, std::nullopt});
     });
     const std::vector<Row> open = co_await openJob;
     for (const Row &row : open) {
+        if (alive.gone())
+            co_return;
         std::optional<BackendException> refused;
         try {
             co_await _deps.backend.sendContentReport(token, reportOf(row));
         } catch (const BackendException &error) {
             refused = error;
         }
+        if (alive.gone())
+            co_return;
         if (refused) {
             QFuture<void> job = _deps.database.run([id = row.id, message = refused->message()](db::Db &db) {
                 db.update(db::col(&Row::id) == id, db::Partial<Row>{}.set(&Row::lastError, std::optional(message)));
@@ -169,30 +196,51 @@ QCoro::Task<> SyncService::sendOpenReports(QString token) {
 }
 
 QCoro::Task<RegisteredProfile> SyncService::ensureRegistered() {
-    if (_registering)
-        co_return co_await *_registering;
+    const LifetimeGuard::Watch alive = _lifetime.watch();
+    if (_registering) {
+        QFuture<RegisteredProfile> shared = *_registering;
+        const RegisteredProfile profile = co_await shared;
+        if (alive.gone())
+            throw OwnerGone();
+        co_return profile;
+    }
     auto promise = std::make_shared<QPromise<RegisteredProfile>>();
     promise->start();
     _registering = promise->future();
+    std::optional<RegisteredProfile> profile;
+    std::exception_ptr failure;
     try {
-        const RegisteredProfile profile = co_await registerOnce();
-        promise->addResult(profile);
-        promise->finish();
-        _registering.reset();
-        co_return profile;
+        profile = co_await registerOnce();
     } catch (...) {
-        promise->setException(std::current_exception());
-        promise->finish();
-        _registering.reset();
-        throw;
+        failure = std::current_exception();
     }
+    // The other callers get the same answer, whether the service still exists or not.
+    if (failure)
+        promise->setException(failure);
+    else
+        promise->addResult(*profile);
+    promise->finish();
+    if (alive.gone())
+        throw OwnerGone();
+    _registering.reset();
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return *profile;
 }
 
 QCoro::Task<RegisteredProfile> SyncService::registerOnce() {
-    if (std::optional<RegisteredProfile> stored = co_await _deps.credentials.read())
+    const LifetimeGuard::Watch alive = _lifetime.watch();
+    std::optional<RegisteredProfile> stored = co_await _deps.credentials.read();
+    if (alive.gone())
+        throw OwnerGone();
+    if (stored)
         co_return *stored;
     const RegisteredProfile profile = co_await _deps.backend.registerProfile(_deps.localProfileId, u"windows"_s);
+    if (alive.gone())
+        throw OwnerGone();
     co_await _deps.credentials.write(profile);
+    if (alive.gone())
+        throw OwnerGone();
     co_return profile;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/time/clock.h"
+#include "core/util/lifetime_guard.h"
 #include "core/util/uuid_source.h"
 #include "features/sync/application/sync_status.h"
 #include "features/sync/data/credential_store.h"
@@ -25,8 +26,11 @@ namespace lumora {
 /// credentials, sends the pending coin claims, stores the verdicts, entries
 /// and balance, mirrors the inventory and delivers the open content reports.
 /// One cycle at a time; failures end up in the status and the wallet, never
-/// with the caller. Runs on the UI event loop; the service and everything
-/// it is given must outlive a running cycle (the session owns it to the end).
+/// with the caller. Runs on the UI event loop. The service may be destroyed
+/// while a cycle waits (a session dropped mid-sync): the cycle then stops at
+/// its next step without touching the service or what it was given; the
+/// database and the clock and UUID source must outlive the database jobs
+/// already sent.
 class SyncService {
 public:
     struct Dependencies {
@@ -51,7 +55,8 @@ public:
     /// The stored credentials, or a new registration that is then stored.
     /// Concurrent callers share one attempt, so a start sync racing a
     /// purchase cannot register twice. A failing store throws
-    /// `CredentialStoreError` and never registers.
+    /// `CredentialStoreError` and never registers; a service destroyed
+    /// meanwhile throws `OwnerGone`.
     QCoro::Task<RegisteredProfile> ensureRegistered();
 
     /// Mirrors the server's inventory in one transaction.
@@ -67,6 +72,7 @@ private:
     Dependencies _deps;
     std::optional<QFuture<void>> _running;
     std::optional<QFuture<RegisteredProfile>> _registering;
+    LifetimeGuard _lifetime;
 };
 
 } // namespace lumora

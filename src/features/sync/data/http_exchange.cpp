@@ -23,6 +23,12 @@ HttpExchange::HttpExchange(QNetworkAccessManager &manager, QNetworkRequest reque
     connect(_reply, &QNetworkReply::metaDataChanged, this, &HttpExchange::onMetaData);
     connect(_reply, &QNetworkReply::readyRead, this, &HttpExchange::onReadyRead);
     connect(_reply, &QNetworkReply::finished, this, &HttpExchange::onFinished);
+    // A manager destroyed with the request in flight deletes the reply without
+    // finishing it; the request is over then, not left to its time-out.
+    connect(_reply, &QObject::destroyed, this, [this] {
+        _outcome.detail = QStringLiteral("reply destroyed with its network manager");
+        finish(HttpOutcome::Kind::NoConnection);
+    });
     _headerTimer.start(_limits.headerTimeout);
 }
 

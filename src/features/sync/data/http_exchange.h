@@ -40,7 +40,8 @@ struct HttpOutcome {
 /// and TLS errors are never ignored (the request fails instead). `done` is
 /// emitted once, always from the event loop, never from inside a reply
 /// signal, so a listener may destroy the exchange right away. Destroying the
-/// exchange earlier aborts the request.
+/// exchange earlier aborts the request; a reply destroyed under it (its
+/// network manager went away) ends it as no connection.
 class HttpExchange final : public QObject {
     Q_OBJECT
 

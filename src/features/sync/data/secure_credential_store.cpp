@@ -16,8 +16,11 @@ const QString keys[] = {QString::fromLatin1(CredentialStore::tokenKey),
 } // namespace
 
 QCoro::Task<std::optional<RegisteredProfile>> SecureCredentialStore::read() {
+    const LifetimeGuard::Watch alive = _lifetime.watch();
     QString values[3];
     for (int i = 0; i < 3; ++i) {
+        if (alive.gone())
+            throw OwnerGone();
         std::optional<QString> value;
         try {
             value = co_await _secrets.readSecret(keys[i]);
@@ -40,14 +43,22 @@ QCoro::Task<std::optional<RegisteredProfile>> SecureCredentialStore::read() {
 }
 
 QCoro::Task<> SecureCredentialStore::write(RegisteredProfile profile) {
-    co_await _secrets.writeSecret(keys[0], profile.token);
-    co_await _secrets.writeSecret(keys[1], profile.profileId);
-    co_await _secrets.writeSecret(keys[2], profile.appAccountToken);
+    const LifetimeGuard::Watch alive = _lifetime.watch();
+    const QString parts[] = {profile.token, profile.profileId, profile.appAccountToken};
+    for (int i = 0; i < 3; ++i) {
+        if (alive.gone())
+            throw OwnerGone();
+        co_await _secrets.writeSecret(keys[i], parts[i]);
+    }
 }
 
 QCoro::Task<> SecureCredentialStore::clear() {
-    for (const QString &key : keys)
+    const LifetimeGuard::Watch alive = _lifetime.watch();
+    for (const QString &key : keys) {
+        if (alive.gone())
+            throw OwnerGone();
         co_await _secrets.deleteSecret(key);
+    }
 }
 
 } // namespace lumora
