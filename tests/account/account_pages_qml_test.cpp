@@ -20,8 +20,11 @@
 
 #include <QDir>
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <QTcpServer>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <functional>
 #include <tuple>
 
 Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
@@ -36,23 +39,35 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-/// A booted session whose sync reaches the loopback server (or, with
-/// `offline`, a closed port), credentials in memory.
+/// Whether the loopback server answers: from the start, never (a closed
+/// port), or only once the test brings it up.
+enum class Peer { up, down, upLater };
+
+/// A booted session whose sync goes to the loopback server, credentials in memory.
 struct PeerSession : BootFixture {
     SilentSound sound;
     NoReminder reminder;
     Lifecycle lifecycle;
     peer::TestPeer server;
+    quint16 port = 0;
     MemorySecretStore *secrets = nullptr;
     std::unique_ptr<BackendSync> backend;
     std::unique_ptr<AppSession> session;
 
-    explicit PeerSession(bool offline = false) {
+    explicit PeerSession(Peer peer = Peer::up) {
         EXPECT_TRUE(runToEnd([&] { boot->start(); }));
-        EXPECT_TRUE(server.listen());
+        if (peer == Peer::up) {
+            EXPECT_TRUE(server.listen());
+            port = server.port();
+        } else if (peer == Peer::upLater) {
+            // A free port, closed again until bringUp() takes it.
+            QTcpServer probe;
+            EXPECT_TRUE(probe.listen(QHostAddress::LocalHost));
+            port = probe.serverPort();
+        }
         auto store = std::make_unique<MemorySecretStore>();
         secrets = store.get();
-        const QString url = offline ? u"http://127.0.0.1:1"_s : server.baseUrl();
+        const QString url = peer == Peer::down ? u"http://127.0.0.1:1"_s : u"http://127.0.0.1:%1"_s.arg(port);
         backend = std::make_unique<BackendSync>(boot->database(), boot->data(), clock, uuids,
                                                 BackendSync::Options{url, std::move(store)});
         session = std::make_unique<AppSession>(boot->database(), boot->data(),
@@ -64,6 +79,7 @@ struct PeerSession : BootFixture {
         backend.reset();
     }
 
+    bool bringUp() { return server.listen(port); }
     QString storedProfileId() const { return secrets->values.value(QString::fromUtf8(CredentialStore::profileIdKey)); }
 };
 
@@ -156,6 +172,14 @@ TEST(AccountPages, WithoutAServerTheAccountPageSaysSo) {
     EXPECT_EQ(fx.sync.lastReason(), u"manual"_s);
 }
 
+TEST(AccountPages, TheLegalPageNamesThisVersionAndBuild) {
+    SessionFixture fx;
+    Page page(u"Account"_s, u"LegalScreen"_s, *fx.session);
+    ASSERT_TRUE(page.root) << page.warningText();
+    const QString line = page.text(u"versionLine"_s);
+    EXPECT_TRUE(QRegularExpression(u"^App 1\\.0\\.0 \\(\\S+\\)$"_s).match(line).hasMatch()) << line.toStdString();
+}
+
 TEST(AccountPages, TheConfirmationWaitsForTheExactWord) {
     SessionFixture fx;
     Page page(u"Account"_s, u"DataScreen"_s, *fx.session);
@@ -184,10 +208,11 @@ TEST(AccountPages, TheConfirmationWaitsForTheExactWord) {
     EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
 }
 
-// Off until the export from the page is mended: under load it sometimes gets
-// no answer within the wait and sometimes aborts on a damaged heap. The file
-// itself is covered byte for byte by UserDataExport.
-TEST(AccountPages, DISABLED_ExportWritesTheFileAndSaysWhere) {
+// The file itself is covered byte for byte by UserDataExport. The answer
+// always comes from the event loop, also when the worker finished the job
+// before the page awaited it (as under load), so waiting after the press
+// never misses it.
+TEST(AccountPages, ExportWritesTheFileAndSaysWhere) {
     SessionFixture fx;
     TempDir out;
     Page page(u"Account"_s, u"DataScreen"_s, *fx.session);
@@ -198,19 +223,19 @@ TEST(AccountPages, DISABLED_ExportWritesTheFileAndSaysWhere) {
     vm->setExportDirectory([folder] { return folder; });
     QSignalSpy messages(vm, &DataViewModel::message);
     page.press(u"exportButton"_s);
+    EXPECT_EQ(messages.count(), 0) << "answered inside the press";
     ASSERT_TRUE(messages.wait(kEventWait));
     const QString text = messages.first().first().toString();
     EXPECT_TRUE(text.startsWith(u"Export gespeichert unter "_s + QDir::toNativeSeparators(folder))) << text.toStdString();
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
 
-    // The message can come before the button is free again; a press before
-    // that would be ignored.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.item(u"exportButton"_s)->isEnabled(); }, kEventWait));
+    EXPECT_TRUE(page.item(u"exportButton"_s)->isEnabled()) << "free again with the answer";
 
     // A folder that cannot be made: the failure is told, not swallowed.
     writeFile(out.file(u"datei"_s), "x");
     vm->setExportDirectory([&out] { return out.file(u"datei/unter"_s); });
     page.press(u"exportButton"_s);
+    EXPECT_EQ(messages.count(), 1) << "answered inside the press";
     ASSERT_TRUE(messages.wait(kEventWait));
     EXPECT_TRUE(messages.last().first().toString().startsWith(u"Export fehlgeschlagen: "_s));
     EXPECT_TRUE(page.item(u"exportButton"_s)->isEnabled());
@@ -254,7 +279,7 @@ TEST(AccountAgainstTheServer, AWrongPasswordShowsTheServerMessageAndKeepsIt) {
 }
 
 TEST(AccountAgainstTheServer, OfflineLinkingChangesNoCredentials) {
-    PeerSession fx(/*offline=*/true);
+    PeerSession fx(Peer::down);
     Page page(u"Account"_s, u"AccountScreen"_s, *fx.session);
     ASSERT_TRUE(page.root) << page.warningText();
     page.setText(u"emailField"_s, u"lerner@example.org"_s);
@@ -284,7 +309,7 @@ TEST(DataAgainstTheServer, DeletingTheServerProfile) {
     for (const auto &[registered, offline, expected] :
          {std::tuple{true, false, u"Server-Profil gelöscht."_s}, std::tuple{false, false, u"Server-Profil gelöscht."_s},
           std::tuple{true, true, QString(u"Löschen fehlgeschlagen: "_s + BackendException::noConnection().message())}}) {
-        PeerSession fx(offline);
+        PeerSession fx(offline ? Peer::down : Peer::up);
         if (registered && !offline) {
             // A real registration: the sync stores what the server issued.
             QFuture<void> sync = fx.backend->service().syncNow(u"manual"_s);
@@ -301,13 +326,55 @@ TEST(DataAgainstTheServer, DeletingTheServerProfile) {
         auto *vm = page.root->findChild<DataViewModel *>();
         QSignalSpy messages(vm, &DataViewModel::message);
         vm->run(u"delete"_s);
-        // Without a server call the answer comes at once.
-        ASSERT_TRUE(messages.count() > 0 || messages.wait(kEventWait));
+        ASSERT_TRUE(messages.wait(kEventWait));
         EXPECT_EQ(messages.first().first().toString(), expected);
         EXPECT_EQ(fx.secrets->values.isEmpty(), !offline) << "offline keeps the credentials";
         EXPECT_EQ(fx.server.requestsTo(u"/api/app/profile"_s).size(), registered && !offline ? 1 : 0);
         if (registered && !offline)
             EXPECT_EQ(fx.server.backend().profileCount(), 0);
+    }
+}
+
+TEST(DataAgainstTheServer, ResetAndSignOutSayHowTheyEnded) {
+    struct Case {
+        const char *name;
+        QString action;
+        std::function<void(PeerSession &)> breakIt;
+        QString expected; ///< the whole text, or for a failure its start
+        QString cause;    ///< what a failure's text names after the start
+    };
+    const auto keep = [](PeerSession &) {};
+    // Gone as from a damaged file: the reset's transaction fails on it.
+    const auto dropTable = [](PeerSession &fx) { fx.query([](db::Db &db) { db.rawStatement("DROP TABLE duel_records"); }); };
+    const auto lockStore = [](PeerSession &fx) { fx.secrets->failing = true; };
+    const QList<Case> cases{
+        {"reset", u"reset"_s, keep, u"Lernfortschritt zurückgesetzt."_s, {}},
+        {"failed reset", u"reset"_s, dropTable, u"Zurücksetzen fehlgeschlagen: "_s, u"duel_records"_s},
+        {"sign-out", u"signOut"_s, keep, u"Abgemeldet."_s, {}},
+        {"locked store on sign-out", u"signOut"_s, lockStore, u"Abmelden fehlgeschlagen: "_s, u"Schlüsselbund gesperrt"_s},
+        {"locked store on deletion", u"delete"_s, lockStore, u"Löschen fehlgeschlagen: "_s, u"Schlüsselbund gesperrt"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PeerSession fx;
+        fx.secrets->values = {{QString::fromUtf8(CredentialStore::tokenKey), u"tok"_s},
+                              {QString::fromUtf8(CredentialStore::profileIdKey), u"pid"_s}};
+        c.breakIt(fx);
+        Page page(u"Account"_s, u"DataScreen"_s, *fx.session);
+        ASSERT_TRUE(page.root) << page.warningText();
+        auto *vm = page.root->findChild<DataViewModel *>();
+        QSignalSpy messages(vm, &DataViewModel::message);
+        vm->run(c.action);
+        EXPECT_EQ(messages.count(), 0) << "answered inside the call";
+        ASSERT_TRUE(messages.wait(kEventWait));
+        const QString text = messages.first().first().toString();
+        if (c.cause.isEmpty())
+            EXPECT_EQ(text, c.expected);
+        else
+            EXPECT_TRUE(text.startsWith(c.expected) && text.contains(c.cause)) << text.toStdString();
+        // The snack bar shows it.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page.showsText(text); }, kEventWait));
+        EXPECT_EQ(fx.secrets->values.isEmpty(), c.action == u"signOut"_s && !fx.secrets->failing);
     }
 }
 
@@ -355,7 +422,7 @@ TEST(ReportsAgainstTheServer, AReportSentOnlineIsThankedAndListedAsSent) {
 
 TEST(ReportsAgainstTheServer, AReportMadeOfflineWaitsOnThisDevice) {
     // The registration, the sync's first step, finds no server.
-    PeerSession fx(/*offline=*/true);
+    PeerSession fx(Peer::down);
     ReportSheetModel sheet;
     sheet.setSession(fx.session.get());
     sheet.setQuestionId(firstQuestionId(fx));
@@ -378,15 +445,58 @@ TEST(ReportsAgainstTheServer, AReportMadeOfflineWaitsOnThisDevice) {
     EXPECT_TRUE(fx.server.backend().contentReports().empty());
 }
 
-TEST(ReportsAgainstTheServer, AFailedLocalInsertLeavesTheSheetUsable) {
-    SessionFixture fx;
+TEST(ReportsAgainstTheServer, AReportMadeOfflineIsSentByTheNextSync) {
+    PeerSession fx(Peer::upLater);
+    Page page(u"Reports"_s, u"ReportsScreen"_s, *fx.session);
+    ASSERT_TRUE(page.root) << page.warningText();
     ReportSheetModel sheet;
     sheet.setSession(fx.session.get());
     sheet.setQuestionId(firstQuestionId(fx));
-    // The table refuses every insert, as a full or damaged database would.
-    fx.query([](db::Db &db) { db.rawUpdate("CREATE TRIGGER no_reports BEFORE INSERT ON content_reports BEGIN SELECT RAISE(ABORT, 'voll'); END", {}, {}); });
-    sheet.submit(u"x"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.busy(); }, kEventWait));
-    EXPECT_TRUE(sheet.message().isEmpty());
-    EXPECT_TRUE(sheet.error().startsWith(u"Die Meldung konnte nicht gespeichert werden: "_s)) << sheet.error().toStdString();
+    sheet.submit(u"Fundstelle fehlt"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.message().isEmpty(); }, kEventWait)) << sheet.error().toStdString();
+    EXPECT_EQ(sheet.message(), report_texts::thanks(false));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.showsText(u"Lokal gespeichert, noch nicht übermittelt"_s); }, kEventWait));
+    EXPECT_FALSE(page.showsText(u"Übermittelt"_s));
+    EXPECT_EQ(onlyReport(fx)->status, u"open"_s);
+
+    ASSERT_TRUE(fx.bringUp());
+    page.press(u"sendReports"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.showsText(u"Übermittelt"_s); }, kEventWait)) << page.texts().join(u" | "_s).toStdString();
+    EXPECT_FALSE(page.showsTextStarting(u"Lokal gespeichert"_s));
+    const auto row = onlyReport(fx);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->status, u"sent"_s);
+    ASSERT_EQ(fx.server.backend().contentReports().size(), 1u);
+    EXPECT_EQ(fx.server.backend().contentReports().front().value("note", std::string()), "Fundstelle fehlt");
+    EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+}
+
+TEST(ReportsAgainstTheServer, AFailedLocalInsertOrReadBackLeavesTheSheetUsable) {
+    // A table refusing every insert, as a full or damaged database would; or
+    // one that loses the row, so reading it back finds nothing.
+    for (const auto &[trigger, cause] :
+         {std::pair{"CREATE TRIGGER broken BEFORE INSERT ON content_reports BEGIN SELECT RAISE(ABORT, 'voll'); END",
+                    u"voll"_s},
+          std::pair{"CREATE TRIGGER broken AFTER INSERT ON content_reports BEGIN DELETE FROM content_reports WHERE id = NEW.id; END",
+                    u"Die Meldung wurde nicht gefunden."_s}}) {
+        SCOPED_TRACE(cause.toStdString());
+        SessionFixture fx;
+        ReportSheetModel sheet;
+        sheet.setSession(fx.session.get());
+        sheet.setQuestionId(firstQuestionId(fx));
+        fx.query([trigger = trigger](db::Db &db) { db.rawUpdate(trigger, {}, {}); });
+        sheet.submit(u"x"_s);
+        EXPECT_TRUE(sheet.busy()) << "answered inside submit";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.busy(); }, kEventWait));
+        EXPECT_TRUE(sheet.message().isEmpty());
+        EXPECT_TRUE(sheet.error().startsWith(u"Die Meldung konnte nicht gespeichert werden: "_s)) << sheet.error().toStdString();
+        EXPECT_TRUE(sheet.error().contains(cause)) << sheet.error().toStdString();
+
+        // The same sheet takes the report once the database works again.
+        fx.query([](db::Db &db) { db.rawUpdate("DROP TRIGGER broken", {}, {}); });
+        sheet.submit(u"x"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.message().isEmpty(); }, kEventWait)) << sheet.error().toStdString();
+        EXPECT_TRUE(sheet.error().isEmpty());
+        EXPECT_TRUE(onlyReport(fx));
+    }
 }

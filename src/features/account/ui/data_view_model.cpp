@@ -112,12 +112,28 @@ void DataViewModel::exportData() {
         } catch (const std::exception &e) {
             text = u"Export fehlgeschlagen: "_s + QString::fromUtf8(e.what());
         }
-        if (!self)
-            co_return;
-        self->_exportBusy = false;
-        emit self->exportBusyChanged();
-        emit self->message(text);
+        reply(self, text, /*exportEnded=*/true);
     }(this, _session->database(), catalogVersion, now, _directory);
+}
+
+void DataViewModel::reply(QPointer<DataViewModel> self, const QString &text, bool exportEnded) {
+    if (!self)
+        return;
+    // From the event loop, never inside the call that started the action: a
+    // job the worker finished before it was awaited lets the whole action run
+    // within the button's click, and a caller that starts waiting after the
+    // call would miss the answer.
+    DataViewModel *model = self.data();
+    QMetaObject::invokeMethod(
+        model,
+        [model, text, exportEnded] {
+            if (exportEnded) {
+                model->_exportBusy = false;
+                emit model->exportBusyChanged();
+            }
+            emit model->message(text);
+        },
+        Qt::QueuedConnection);
 }
 
 void DataViewModel::run(const QString &action) {
@@ -142,8 +158,7 @@ void DataViewModel::resetProgress() {
         } catch (const std::exception &e) {
             text = u"Zurücksetzen fehlgeschlagen: "_s + QString::fromUtf8(e.what());
         }
-        if (self)
-            emit self->message(text);
+        reply(self, text);
     }(this, _session->database(), clock);
 }
 
@@ -159,8 +174,7 @@ void DataViewModel::signOut() {
         } catch (const CredentialStoreError &e) {
             text = u"Abmelden fehlgeschlagen: "_s + e.message();
         }
-        if (self)
-            emit self->message(text);
+        reply(self, text);
     }(this, backend);
 }
 
@@ -187,9 +201,7 @@ void DataViewModel::deleteServerProfile() {
             // The session's sync went meanwhile: nothing was asked of the server.
             co_return;
         }
-        // Shown even when the page was left meanwhile: the server was asked.
-        if (self)
-            emit self->message(text);
+        reply(self, text);
     }(this, backend);
 }
 

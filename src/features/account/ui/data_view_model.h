@@ -69,6 +69,8 @@ private:
     void resetProgress();
     void signOut();
     void deleteServerProfile();
+    /// Ends an action with its snack bar text, from the event loop.
+    static void reply(QPointer<DataViewModel> self, const QString &text, bool exportEnded = false);
 
     QPointer<AppSession> _session;
     std::function<QString()> _directory;

@@ -104,12 +104,21 @@ void ReportSheetModel::submit(const QString &note) {
         }
         if (!self)
             co_return;
-        self->_busy = false;
-        if (failure.isEmpty())
-            self->_message = report_texts::thanks(stored->status == u"sent"_s);
-        else
-            self->_error = u"Die Meldung konnte nicht gespeichert werden: "_s + failure;
-        emit self->stateChanged();
+        const QString message = failure.isEmpty() ? report_texts::thanks(stored->status == u"sent"_s) : QString();
+        const QString error =
+            failure.isEmpty() ? QString() : u"Die Meldung konnte nicht gespeichert werden: "_s + failure;
+        // From the event loop, never inside submit(): jobs the worker finished
+        // before they were awaited would otherwise end the whole report there.
+        ReportSheetModel *sheet = self.data();
+        QMetaObject::invokeMethod(
+            sheet,
+            [sheet, message, error] {
+                sheet->_busy = false;
+                sheet->_message = message;
+                sheet->_error = error;
+                emit sheet->stateChanged();
+            },
+            Qt::QueuedConnection);
     }(this, _session, std::move(report));
 }
 
