@@ -110,13 +110,7 @@ struct Page : QmlPage {
     }
     /// The whole page at the window's width.
     void save(const QString &path) {
-        if (QQuickItem *list = findItem(root, root->property("listName").toString())) {
-            const int height = int(list->property("contentHeight").toReal() + list->y()) + 1;
-            window->resize(window->width(), std::max(height, window->height()));
-            root->setSize(QSizeF(window->size()));
-        }
-        EXPECT_TRUE(test::waitForSettledFrame(window.get()));
-        EXPECT_TRUE(grab(path)) << path.toStdString();
+        EXPECT_TRUE(grabWholePage(path, root->property("listName").toString())) << path.toStdString();
     }
 };
 
@@ -330,8 +324,9 @@ TEST(DataAgainstTheServer, DeletingTheServerProfile) {
         EXPECT_EQ(messages.first().first().toString(), expected);
         EXPECT_EQ(fx.secrets->values.isEmpty(), !offline) << "offline keeps the credentials";
         EXPECT_EQ(fx.server.requestsTo(u"/api/app/profile"_s).size(), registered && !offline ? 1 : 0);
-        if (registered && !offline)
+        if (registered && !offline) {
             EXPECT_EQ(fx.server.backend().profileCount(), 0);
+        }
     }
 }
 
