@@ -1,5 +1,5 @@
 #include "../app/session_fixture.h"
-#include "features/avatar/render/avatar_image_cache.h"
+#include "support/avatar_page_assets.h"
 #include "features/catalog/domain/catalog.h"
 #include "support/event_wait.h"
 #include "support/qml_page_harness.h"
@@ -81,12 +81,7 @@ struct Progressed : SessionFixture {
 
 struct Page : QmlPage {
     Page(const PageCase &c, AppSession &session, QSize size, bool dark) : QmlPage(size, dark) {
-        static const bool assets = [] {
-            loadAppFonts();
-            AvatarImageCache::shared().setPictureRoot(sourceDir() + u"/assets/avatars"_s);
-            return true;
-        }();
-        (void)assets;
+        loadAvatarPageAssets();
         window->setColor(theme->pageBackground());
         if (load(QUrl(c.url), {{u"session"_s, QVariant::fromValue<QObject *>(&session)}, {u"params"_s, c.params}})) {
             EXPECT_TRUE(settle(session.database()));
@@ -123,8 +118,9 @@ TEST(AktenSubjectAchievementPages, Screenshots) {
                                      (dark ? u"-dark"_s : u"-light"_s);
                 EXPECT_TRUE(page.grab(base + u".png"_s));
                 // The whole scrolling page, as tall as its content.
-                if (page.wholePageHeight(c.scroller) > size.height())
+                if (page.wholePageHeight(c.scroller) > size.height()) {
                     EXPECT_TRUE(page.grabWholePage(base + u"-full.png"_s, c.scroller));
+                }
                 if (QString::fromLatin1(c.name) == u"erfolge"_s) {
                     page.window->resize(size);
                     page.root->setSize(QSizeF(size));

@@ -2,7 +2,7 @@
 // session, offscreen; with LUMORA_CHARACTER_SCREENSHOTS set the screenshot
 // case writes PNGs of them there.
 #include "features/avatar/domain/decode_width.h"
-#include "features/avatar/render/avatar_image_cache.h"
+#include "support/avatar_page_assets.h"
 #include "features/avatar/ui/character_view.h"
 
 #include "app/session_fixture.h"
@@ -26,15 +26,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-void loadAssets() {
-    static const bool loaded = [] {
-        loadAppFonts();
-        AvatarImageCache::shared().setPictureRoot(sourceDir() + u"/assets/avatars"_s);
-        return true;
-    }();
-    (void)loaded;
-}
-
 // Repeater items have no QObject parent: the item tree is walked instead.
 QList<CharacterView *> portraitsUnder(QQuickItem *item) {
     QList<CharacterView *> found;
@@ -47,7 +38,7 @@ QList<CharacterView *> portraitsUnder(QQuickItem *item) {
 
 struct Page : QmlPage {
     Page(AppSession &session, QSize size, bool dark = false) : QmlPage(size, dark) {
-        loadAssets();
+        loadAvatarPageAssets();
         if (load(QUrl(u"qrc:/Lumora/Character/CharacterScreen.qml"_s),
                  {{u"session"_s, QVariant::fromValue<QObject *>(&session)}})) {
             EXPECT_TRUE(settle(session.database()));

@@ -1,4 +1,4 @@
-#include "features/avatar/render/avatar_image_cache.h"
+#include "support/avatar_page_assets.h"
 #include "features/avatar/ui/character_view.h"
 #include "features/avatar/ui/equipped_outfit.h"
 #include "features/shop/domain/cosmetics.h"
@@ -28,23 +28,15 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-void loadAssets() {
-    static const bool loaded = [] {
-        loadAppFonts();
-        AvatarImageCache::shared().setPictureRoot(sourceDir() + u"/assets/avatars"_s);
-        return true;
-    }();
-    (void)loaded;
-}
-
 /// One page of the home module in a window of its own engine over a running
 /// session.
 struct Page : QmlPage {
     Page(const QString &file, AppSession &session, QSize size, bool dark = false) : QmlPage(size, dark) {
-        loadAssets();
+        loadAvatarPageAssets();
         if (load(QUrl(u"qrc:/Lumora/Home/"_s + file + u".qml"_s),
-                 {{u"session"_s, QVariant::fromValue<QObject *>(&session)}}))
+                 {{u"session"_s, QVariant::fromValue<QObject *>(&session)}})) {
             EXPECT_TRUE(settle(session.database()));
+        }
     }
 
     bool shows(const QString &name) const {

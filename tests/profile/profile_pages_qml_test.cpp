@@ -1,4 +1,4 @@
-#include "features/avatar/render/avatar_image_cache.h"
+#include "support/avatar_page_assets.h"
 #include "features/avatar/ui/equipped_outfit.h"
 
 #include "profile_seed.h"
@@ -22,20 +22,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-void loadAssets() {
-    static const bool loaded = [] {
-        loadAppFonts();
-        AvatarImageCache::shared().setPictureRoot(sourceDir() + u"/assets/avatars"_s);
-        return true;
-    }();
-    (void)loaded;
-}
-
 /// One page of the profile module in a window of its own engine over a
 /// running session.
 struct Page : QmlPage {
     Page(const QString &file, AppSession &session, QSize size, bool dark = false) : QmlPage(size, dark) {
-        loadAssets();
+        loadAvatarPageAssets();
         if (load(QUrl(u"qrc:/Lumora/Profile/"_s + file + u".qml"_s),
                  {{u"session"_s, QVariant::fromValue<QObject *>(&session)}})) {
             if (EquippedOutfit *equipped = EquippedOutfit::of(engine.get()))

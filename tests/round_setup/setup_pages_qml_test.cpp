@@ -1,5 +1,5 @@
 #include "setup_fixture.h"
-#include "features/avatar/render/avatar_image_cache.h"
+#include "support/avatar_page_assets.h"
 #include "support/qml_page_harness.h"
 #include "support/temp_dir.h"
 
@@ -25,12 +25,11 @@ namespace {
 struct Page : QmlPage {
     Page(const QString &file, AppSession &session, const QVariantMap &entry, QSize size, bool dark = false)
         : QmlPage(size, dark) {
-        loadAppFonts();
-        // The app compiles the pictures in; the test reads them from the tree.
-        AvatarImageCache::shared().setPictureRoot(sourceDir() + u"/assets/avatars"_s);
+        loadAvatarPageAssets();
         if (load(QUrl(u"qrc:/Lumora/RoundSetup/"_s + file + u".qml"_s),
-                 {{u"session"_s, QVariant::fromValue<QObject *>(&session)}, {u"entry"_s, entry}}))
+                 {{u"session"_s, QVariant::fromValue<QObject *>(&session)}, {u"entry"_s, entry}})) {
             EXPECT_TRUE(settle(session.database()));
+        }
     }
 
     void save(const QString &name) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/session/app_session.h"
-#include "features/avatar/render/avatar_image_cache.h"
+#include "support/avatar_page_assets.h"
 #include "support/db_settle.h"
 #include "support/qml_page_harness.h"
 #include "support/temp_dir.h"
@@ -20,12 +20,7 @@ struct ShopPage : QmlPage {
     ShopPage(const QString &module, const QString &file, AppSession &session, QSize size, bool dark = false,
              QVariantMap params = {}, bool routed = true)
         : QmlPage(size, dark) {
-        static const bool assetsLoaded = [] {
-            loadAppFonts();
-            AvatarImageCache::shared().setPictureRoot(sourceDir() + QStringLiteral("/assets/avatars"));
-            return true;
-        }();
-        (void)assetsLoaded;
+        loadAvatarPageAssets();
         QVariantMap properties{{QStringLiteral("session"), QVariant::fromValue<QObject *>(&session)}};
         if (routed) {
             properties.insert(QStringLiteral("router"), QVariant::fromValue<QObject *>(session.router()));
