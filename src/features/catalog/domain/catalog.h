@@ -115,6 +115,8 @@ public:
     void prepareSearch() const;
 
 private:
+    /// Marks what the content leaves unresolved, then builds.
+    static CatalogResult fromContent(CatalogContent content);
     explicit Catalog(CatalogContent content);
     void buildPackages();
 

@@ -5,7 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <limits>
+#include <span>
+#include <thread>
 #include <string_view>
 #include <unordered_map>
 
@@ -108,18 +111,30 @@ bool hasKind(const json &v, Kind kind) {
 class TextPool {
 public:
     QString text(const std::string &s) {
-        const auto [it, added] = _texts.try_emplace(std::string_view(s));
+        const auto [it, added] = _texts.try_emplace(s);
         if (added)
             it->second = QString::fromUtf8(s.data(), qsizetype(s.size()));
         return it->second;
     }
 
 private:
-    // The keys point into the document, which outlives the reading.
-    std::unordered_map<std::string_view, QString> _texts;
+    // Own keys: a question's document may be gone before the pool is.
+    std::unordered_map<std::string, QString> _texts;
 };
 
 thread_local TextPool *sharedTexts = nullptr;
+
+// Shares texts through `pool` on this thread while it lives.
+class SharingTexts {
+public:
+    explicit SharingTexts(TextPool &pool) : _previous(sharedTexts) { sharedTexts = &pool; }
+    ~SharingTexts() { sharedTexts = _previous; }
+    SharingTexts(const SharingTexts &) = delete;
+    SharingTexts &operator=(const SharingTexts &) = delete;
+
+private:
+    TextPool *_previous;
+};
 
 class Obj {
 public:
@@ -368,7 +383,12 @@ bool isFormatOne(const json *format) {
 
 } // namespace
 
-std::variant<CatalogContent, CatalogError> CatalogReader::read(const json &root) {
+namespace {
+
+// Reads everything but the questions, which `readQuestions(root, list)`
+// fills in reading order; nothing when it gives up.
+template <typename ReadQuestions>
+std::optional<std::variant<CatalogContent, CatalogError>> readContent(const json &root, ReadQuestions &&readQuestions) {
     if (!root.is_object()) {
         return CatalogError{CatalogError::Kind::type,
                             u"Falscher Typ bei (Wurzel): erwartet Objekt, gefunden %1"_s.arg(foundName(&root))};
@@ -381,15 +401,11 @@ std::variant<CatalogContent, CatalogError> CatalogReader::read(const json &root)
                             u"Nicht unterstütztes Katalogformat: "_s + formatValueText(format)};
     }
     TextPool pool;
-    sharedTexts = &pool;
-    struct Unset {
-        ~Unset() { sharedTexts = nullptr; }
-    } unset;
+    const SharingTexts sharing(pool);
     try {
         CatalogContent c;
-        if (const json *questions = r.get("questions", Kind::list, true))
-            c.questions.reserve(qsizetype(questions->size()));
-        r.eachObject("questions", true, [&](const Obj &q) { c.questions.append(readQuestion(q)); });
+        if (!readQuestions(r, c.questions))
+            return std::nullopt;
         c.catalogVersion = r.text("catalogVersion");
         c.importedOn = r.text("importedOn");
         c.legalNotice = r.text("legalNotice");
@@ -425,6 +441,259 @@ std::variant<CatalogContent, CatalogError> CatalogReader::read(const json &root)
     }
 }
 
+// The questions, read straight from the document.
+bool readQuestionsOf(const Obj &root, QList<Question> &questions) {
+    if (const json *list = root.get("questions", Kind::list, true))
+        questions.reserve(qsizetype(list->size()));
+    root.eachObject("questions", true, [&](const Obj &q) { questions.append(readQuestion(q)); });
+    return true;
+}
+
+// --- Reading the questions in parts -------------------------------------
+//
+// Most of a catalog file is its list of questions. Each of them is parsed and
+// read on its own, several at once, so the whole document never stands in
+// memory as one tree. A light scan of the text finds where each question
+// begins and ends; the library parses every piece strictly, and the rest of
+// the document (with an empty list in place of the questions) as a whole.
+// Anything unusual or faulty gives up, and the caller reads the file the
+// ordinary way, which names the first fault exactly as always.
+
+struct Piece {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+};
+
+class Scan {
+public:
+    explicit Scan(QByteArrayView text) : _s(text.data()), _n(text.size()) {}
+
+    qsizetype at() const { return _i; }
+    bool atEnd() { return skipSpace() >= _n; }
+
+    bool take(char c) {
+        if (skipSpace() < _n && _s[_i] == c) {
+            ++_i;
+            return true;
+        }
+        return false;
+    }
+
+    // A string starting here; `escaped` tells whether it holds a backslash.
+    bool string(std::string_view *content = nullptr, bool *escaped = nullptr) {
+        if (skipSpace() >= _n || _s[_i] != '"')
+            return false;
+        const qsizetype begin = ++_i;
+        bool anyEscape = false;
+        while (_i < _n) {
+            const char c = _s[_i];
+            if (c == '"') {
+                if (content)
+                    *content = std::string_view(_s + begin, std::size_t(_i - begin));
+                if (escaped)
+                    *escaped = anyEscape;
+                ++_i;
+                return true;
+            }
+            if (c == '\\') {
+                anyEscape = true;
+                _i += 2;
+            } else {
+                ++_i;
+            }
+        }
+        return false;
+    }
+
+    // Where the value starting here ends; its inside is left to the parser.
+    bool value(Piece &piece) {
+        if (skipSpace() >= _n)
+            return false;
+        piece.begin = _i;
+        const char first = _s[_i];
+        if (first == '"') {
+            if (!string())
+                return false;
+        } else if (first == '{' || first == '[') {
+            qsizetype depth = 0;
+            while (_i < _n) {
+                const char c = _s[_i];
+                if (c == '"') {
+                    if (!string())
+                        return false;
+                    continue;
+                }
+                ++_i;
+                if (c == '{' || c == '[') {
+                    ++depth;
+                } else if (c == '}' || c == ']') {
+                    if (--depth == 0)
+                        break;
+                }
+            }
+            if (depth != 0)
+                return false;
+        } else {
+            while (_i < _n && !isSpace(_s[_i]) && _s[_i] != ',' && _s[_i] != '}' && _s[_i] != ']')
+                ++_i;
+            if (_i == piece.begin)
+                return false;
+        }
+        piece.end = _i;
+        return true;
+    }
+
+private:
+    static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+    qsizetype skipSpace() {
+        while (_i < _n && isSpace(_s[_i]))
+            ++_i;
+        return _i;
+    }
+
+    const char *_s;
+    qsizetype _n;
+    qsizetype _i = 0;
+};
+
+struct Layout {
+    Piece questionList;
+    std::vector<Piece> questions;
+};
+
+// The place of the top-level "questions" list and of each of its elements,
+// when the document has the plain shape of a catalog.
+std::optional<Layout> scanLayout(QByteArrayView text) {
+    Scan scan(text);
+    if (!scan.take('{'))
+        return std::nullopt;
+    std::optional<Layout> layout;
+    if (scan.take('}'))
+        return std::nullopt;
+    do {
+        std::string_view key;
+        bool escaped = false;
+        if (!scan.string(&key, &escaped) || escaped || !scan.take(':'))
+            return std::nullopt;
+        if (key != "questions") {
+            Piece skipped;
+            if (!scan.value(skipped))
+                return std::nullopt;
+            continue;
+        }
+        if (layout || !scan.take('['))
+            return std::nullopt; // a second list would hide the first
+        layout.emplace();
+        layout->questionList.begin = scan.at() - 1;
+        if (!scan.take(']')) {
+            do {
+                Piece element;
+                if (!scan.value(element))
+                    return std::nullopt;
+                layout->questions.push_back(element);
+            } while (scan.take(','));
+            if (!scan.take(']'))
+                return std::nullopt;
+        }
+        layout->questionList.end = scan.at();
+    } while (scan.take(','));
+    if (!scan.take('}') || !scan.atEnd())
+        return std::nullopt;
+    return layout;
+}
+
+// Reads `pieces` (elements `first` … of the list) into `out`; false on any fault.
+bool readQuestionPieces(const char *text, std::span<const Piece> pieces, qsizetype first,
+                        QList<Question> &out) noexcept {
+    try {
+        TextPool pool;
+        const SharingTexts sharing(pool);
+        const Path rootPath;
+        const Path listPath = rootPath.child("questions");
+        out.reserve(qsizetype(pieces.size()));
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+            const json element = json::parse(text + pieces[k].begin, text + pieces[k].end);
+            if (!element.is_object())
+                return false;
+            out.append(readQuestion(Obj(element, listPath.at(first + qsizetype(k)))));
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// Below this many questions per thread, another thread costs more than it saves.
+constexpr std::size_t kQuestionsPerThread = 256;
+
+bool readQuestionsInParts(const char *text, const std::vector<Piece> &pieces, QList<Question> &questions) {
+    const std::size_t threads =
+        std::clamp<std::size_t>(pieces.size() / kQuestionsPerThread, 1, std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<QList<Question>> parts(threads);
+    std::vector<char> ok(threads, 0);
+    const std::size_t per = (pieces.size() + threads - 1) / threads;
+    const auto run = [&](std::size_t t) {
+        const std::size_t from = std::min(pieces.size(), t * per);
+        const std::size_t to = std::min(pieces.size(), from + per);
+        ok[t] = readQuestionPieces(text, std::span(pieces).subspan(from, to - from), qsizetype(from), parts[t]);
+    };
+    {
+        std::vector<std::jthread> workers;
+        try {
+            for (std::size_t t = 1; t < threads; ++t)
+                workers.emplace_back(run, t);
+        } catch (const std::system_error &) {
+            // No thread to spare: the parts not started are read right here.
+            for (std::size_t t = workers.size() + 1; t < threads; ++t)
+                run(t);
+        }
+        run(0);
+    }
+    if (std::find(ok.begin(), ok.end(), 0) != ok.end())
+        return false;
+    questions.reserve(qsizetype(pieces.size()));
+    for (QList<Question> &part : parts) {
+        for (Question &q : part)
+            questions.append(std::move(q));
+        part = {};
+    }
+    return true;
+}
+
+} // namespace
+
+std::variant<CatalogContent, CatalogError> CatalogReader::read(const json &root) {
+    return *readContent(root, readQuestionsOf);
+}
+
+std::optional<CatalogContent> CatalogReader::readInParts(QByteArrayView text) {
+    const std::optional<Layout> layout = scanLayout(text);
+    if (!layout)
+        return std::nullopt;
+    std::string rest;
+    rest.reserve(std::size_t(text.size() - (layout->questionList.end - layout->questionList.begin) + 2));
+    rest.append(text.data(), std::size_t(layout->questionList.begin));
+    rest.append("[]");
+    rest.append(text.data() + layout->questionList.end, std::size_t(text.size() - layout->questionList.end));
+    json root;
+    try {
+        root = json::parse(rest);
+    } catch (const json::exception &) {
+        return std::nullopt;
+    }
+    std::optional<std::variant<CatalogContent, CatalogError>> content;
+    try {
+        content = readContent(root, [&](const Obj &, QList<Question> &questions) {
+            return readQuestionsInParts(text.data(), layout->questions, questions);
+        });
+    } catch (...) {
+        return std::nullopt;
+    }
+    if (!content || !std::holds_alternative<CatalogContent>(*content))
+        return std::nullopt;
+    return std::get<CatalogContent>(std::move(*content));
+}
+
 CatalogResult Catalog::fromJson(const json &root) {
     auto content = CatalogReader::read(root);
     if (auto *error = std::get_if<CatalogError>(&content))
@@ -434,9 +703,16 @@ CatalogResult Catalog::fromJson(const json &root) {
     return create(std::move(read));
 }
 
+CatalogResult Catalog::fromContent(CatalogContent content) {
+    catalogCheck::markUnresolved(content);
+    return create(std::move(content));
+}
+
 CatalogResult Catalog::parseBytes(const QByteArray &bytes) {
     if (const auto fault = findUtf8Fault(bytes))
         return CatalogError{CatalogError::Kind::format, *fault};
+    if (std::optional<CatalogContent> content = CatalogReader::readInParts(bytes))
+        return fromContent(std::move(*content));
     json root;
     try {
         root = json::parse(bytes.constData(), bytes.constData() + bytes.size());

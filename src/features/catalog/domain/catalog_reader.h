@@ -13,6 +13,11 @@ class CatalogReader {
 public:
     /// The content, or the first fault in reading order.
     static std::variant<CatalogContent, CatalogError> read(const nlohmann::json &root);
+    /// The same content as `read` of the parsed text, read question by
+    /// question on several threads without the whole document in memory.
+    /// Nothing when the text is faulty or unusually shaped: `read` then
+    /// finds and names the fault.
+    static std::optional<CatalogContent> readInParts(QByteArrayView text);
 };
 
 } // namespace lumora
