@@ -67,6 +67,9 @@ int main(int argc, char *argv[]) {
 
     lumora::AppRoot root(std::move(platform));
 
+    // The catalog loads on worker threads while the engine compiles and
+    // shows the window; the boot's answer waits for the event loop.
+    root.start();
     lumora::qml::installTheme(root.theme());
     QQmlApplicationEngine engine;
     // Our QML modules are static and live in the resources; their qmldir
@@ -91,6 +94,5 @@ int main(int argc, char *argv[]) {
 #ifdef LUMORA_BENCH_APP
     lumora::bench::watchStart(engine, root);
 #endif
-    root.start();
     return app.exec();
 }

@@ -2,6 +2,7 @@
 #include "catalog_generator.h"
 
 #include "features/catalog/domain/catalog_reader.h"
+#include "features/catalog/domain/utf8_check.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,9 @@ const GiveUp giveUps[] = {
     {"numberOutOfRange", [](std::string &s) { replaceFirst(s, "\"questions\":[{", "\"questions\":[{\"x\":1e400,"); }},
     {"badElementField", [](std::string &s) { replaceFirst(s, "\"questions\":[{", "\"questions\":[{\"shuffle\":\"ja\","); }},
     {"faultOutsideTheList", [](std::string &s) { replaceFirst(s, "\"catalogVersion\":", "\"catalogVersion\":7,\"x\":"); }},
+    {"overlongEncodingInAPrompt", [](std::string &s) { replaceFirst(s, "Welches", "Welch\xC0\xAF" "es"); }},
+    {"surrogateInACaseStudy", [](std::string &s) { replaceFirst(s, "Sachverhalt", "Sach\xED\xA0\x80verhalt"); }},
+    {"cutSequenceOutsideTheList", [](std::string &s) { replaceFirst(s, "Gewähr", "Gew\xC3"); }},
     {"trailingText", [](std::string &s) { s += " x"; }},
     {"unterminated", [](std::string &s) { s.pop_back(); }},
     {"emptyDocument", [](std::string &s) { s.clear(); }},
@@ -159,10 +163,14 @@ TEST_P(CatalogReadInPartsGivesUp, AndTheWholeReadDecides) {
 
     // The ordinary road's outcome, reached without the parts reader.
     CatalogResult expected = CatalogError{CatalogError::Kind::format, {}};
-    try {
-        expected = Catalog::fromJson(nlohmann::json::parse(text));
-    } catch (const nlohmann::json::exception &) {
-        expected = CatalogError{CatalogError::Kind::format, u"(parse)"_s};
+    if (const auto fault = findUtf8Fault(bytes)) {
+        expected = CatalogError{CatalogError::Kind::format, *fault};
+    } else {
+        try {
+            expected = Catalog::fromJson(nlohmann::json::parse(text));
+        } catch (const nlohmann::json::exception &) {
+            expected = CatalogError{CatalogError::Kind::format, u"(parse)"_s};
+        }
     }
     const CatalogResult actual = Catalog::parseBytes(bytes);
     ASSERT_EQ(actual.ok(), expected.ok());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/akten/domain/akte_def.h"
 #include "features/catalog/domain/catalog.h"
 #include "features/economy/domain/economy_config.h"
 #include "features/settings/domain/app_settings.h"
@@ -8,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace lumora {
 
@@ -15,6 +17,9 @@ namespace lumora {
 /// fixed for the process, and the initial state of the settings and outfit.
 struct BootData {
     std::shared_ptr<const Catalog> catalog;
+    /// The catalog's Akten, built beside it off the main thread; none when
+    /// the data was put together some other way.
+    std::optional<QList<AkteDef>> akten;
     EconomyConfig economy;
     AppSettings settings;
     Outfit outfit;

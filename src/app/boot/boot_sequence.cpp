@@ -4,12 +4,14 @@
 #include "app/providers/outfit_controller.h"
 #include "app/providers/settings_controller.h"
 #include "data/db/schema.h"
+#include "features/akten/domain/build_akten.h"
 #include "features/catalog/application/catalog_parser.h"
 #include "features/economy/data/ledger_repository.h"
 #include "features/economy/domain/reward_rules.h"
 #include "features/progress/data/progress_repository.h"
 
 #include <QPromise>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace lumora {
 namespace {
@@ -18,6 +20,13 @@ using db::col;
 using db::ProfileRow;
 
 std::optional<ProfileRow> profileRow(db::Db &db) { return db.selectOneOrNone<ProfileRow>(col(&ProfileRow::id) == 1); }
+
+// What the worker makes of the catalog file.
+struct Parsed {
+    CatalogResult catalog;
+    QList<AkteDef> akten;
+    std::exception_ptr readFailure;
+};
 
 template <class T>
 void failWithCurrent(const std::shared_ptr<QPromise<T>> &promise) {
@@ -52,32 +61,43 @@ QFuture<BootData> BootSequence::run(const Inputs &inputs, QObject *context) {
     QFuture<BootData> future = promise->future();
     promise->start();
 
-    QByteArray catalogBytes;
-    try {
-        catalogBytes = inputs.assets.read(QString::fromLatin1(kCatalogAsset));
-    } catch (...) {
-        failWithCurrent(promise);
-        return future;
-    }
-
     // Copies: the continuations outlive this call.
     db::AppDatabase *database = &inputs.database;
     const Clock *clock = &inputs.clock;
     UuidSource *uuids = &inputs.uuids;
     const AssetSource *assets = &inputs.assets;
 
-    parseCatalogInBackground(std::move(catalogBytes))
-        .then(context, [=](QFuture<CatalogResult> done) {
+    // The file is read on the worker as well: 20 MB take a while, and the
+    // window meanwhile builds its first frame.
+    QtConcurrent::run([read = inputs.assets.readLater(QString::fromLatin1(kCatalogAsset))] {
+        Parsed parsed;
+        try {
+            const AssetBytes file = read();
+            parsed.catalog = parseCatalog(file.bytes);
+        } catch (...) {
+            // Carried by hand: the pool would wrap it and lose its kind.
+            parsed.readFailure = std::current_exception();
+            return parsed;
+        }
+        if (parsed.catalog.ok())
+            parsed.akten = buildAkten(*parsed.catalog.catalog());
+        return parsed;
+    })
+        .then(context, [=](QFuture<Parsed> done) {
             BootData data;
             try {
                 // A failed future rethrows here, so every failure of the parse
                 // reaches the error page instead of leaving the boot waiting.
-                const CatalogResult parsed = done.result();
+                const Parsed result = done.result();
+                if (result.readFailure)
+                    std::rethrow_exception(result.readFailure);
+                const CatalogResult &parsed = result.catalog;
                 if (!parsed.ok())
                     throw BootError(BootError::Kind::Catalog, parsed.error().message);
                 if (parsed.catalog()->questions().isEmpty())
                     throw BootError(BootError::Kind::Catalog, bootTexts::noQuestions());
                 data.catalog = parsed.catalog();
+                data.akten = result.akten;
                 data.economy = EconomyConfig::parse(assets->read(QString::fromLatin1(kEconomyAsset)));
             } catch (...) {
                 failWithCurrent(promise);
@@ -87,9 +107,9 @@ QFuture<BootData> BootSequence::run(const Inputs &inputs, QObject *context) {
                 ->run([clock, uuids, data](db::Db &db) mutable {
                     return loadLocalState(db, *clock, *uuids, std::move(data));
                 })
-                .then(context, [promise](QFuture<BootData> done) {
+                .then(context, [promise](QFuture<BootData> loaded) {
                     try {
-                        promise->addResult(done.result());
+                        promise->addResult(loaded.result());
                         promise->finish();
                     } catch (...) {
                         failWithCurrent(promise);

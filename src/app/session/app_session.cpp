@@ -12,7 +12,7 @@ namespace lumora {
 
 AppSession::AppSession(db::AppDatabase &database, const BootData &boot, Services services, QObject *parent)
     : QObject(parent), _database(database), _boot(boot), _services(services), _rewardRules(boot.economy.rewards),
-      _akten(buildAkten(*boot.catalog)) {
+      _akten(boot.akten ? *boot.akten : buildAkten(*boot.catalog)) {
     _now = std::make_unique<NowTicker>(_services.clock);
     _router = std::make_unique<Router>();
     _settings = std::make_unique<SettingsController>(_database, _boot.settings);

@@ -11,5 +11,8 @@ namespace lumora {
 /// building never touch the UI event loop. The future carries the catalog or
 /// the typed error, unchanged.
 QFuture<CatalogResult> parseCatalogInBackground(QByteArray bytes);
+/// `Catalog::parseBytes` on the calling thread, with every failure, even
+/// lack of memory, as a typed error.
+CatalogResult parseCatalog(const QByteArray &bytes);
 
 } // namespace lumora

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <limits>
 #include <span>
 #include <thread>
@@ -485,24 +487,21 @@ public:
             return false;
         const qsizetype begin = ++_i;
         bool anyEscape = false;
-        while (_i < _n) {
-            const char c = _s[_i];
-            if (c == '"') {
-                if (content)
-                    *content = std::string_view(_s + begin, std::size_t(_i - begin));
-                if (escaped)
-                    *escaped = anyEscape;
-                ++_i;
-                return true;
-            }
-            if (c == '\\') {
-                anyEscape = true;
-                _i += 2;
-            } else {
-                ++_i;
-            }
+        for (;;) {
+            skipPlainText();
+            if (_i >= _n)
+                return false;
+            if (_s[_i] == '"')
+                break;
+            anyEscape = true; // a backslash: it and the character after it
+            _i += 2;
         }
-        return false;
+        if (content)
+            *content = std::string_view(_s + begin, std::size_t(_i - begin));
+        if (escaped)
+            *escaped = anyEscape;
+        ++_i;
+        return true;
     }
 
     // Where the value starting here ends; its inside is left to the parser.
@@ -545,6 +544,29 @@ public:
 
 private:
     static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+    // Moves to the next quote or backslash. Strings are most of a catalog,
+    // short and many, so they are searched eight bytes at a time.
+    void skipPlainText() {
+        if constexpr (std::endian::native == std::endian::little) {
+            constexpr quint64 ones = 0x0101010101010101ull;
+            constexpr quint64 highs = 0x8080808080808080ull;
+            const auto zeroBytes = [](quint64 v) { return (v - ones) & ~v & highs; };
+            while (_i + 8 <= _n) {
+                quint64 word;
+                std::memcpy(&word, _s + _i, 8);
+                // The lowest flagged byte is exact, which is the one needed.
+                const quint64 found = zeroBytes(word ^ (ones * '"')) | zeroBytes(word ^ (ones * '\\'));
+                if (found) {
+                    _i += std::countr_zero(found) / 8;
+                    return;
+                }
+                _i += 8;
+            }
+        }
+        while (_i < _n && _s[_i] != '"' && _s[_i] != '\\')
+            ++_i;
+    }
     qsizetype skipSpace() {
         while (_i < _n && isSpace(_s[_i]))
             ++_i;
@@ -628,7 +650,7 @@ constexpr std::size_t kQuestionsPerThread = 256;
 
 bool readQuestionsInParts(const char *text, const std::vector<Piece> &pieces, QList<Question> &questions) {
     const std::size_t threads =
-        std::clamp<std::size_t>(pieces.size() / kQuestionsPerThread, 1, std::max(1u, std::thread::hardware_concurrency()));
+        std::clamp<std::size_t>(pieces.size() / kQuestionsPerThread, 1, std::max(2u, std::thread::hardware_concurrency()) - 1);
     std::vector<QList<Question>> parts(threads);
     std::vector<char> ok(threads, 0);
     const std::size_t per = (pieces.size() + threads - 1) / threads;
@@ -668,6 +690,7 @@ std::variant<CatalogContent, CatalogError> CatalogReader::read(const json &root)
 
 std::optional<CatalogContent> CatalogReader::readInParts(QByteArrayView text) {
     const std::optional<Layout> layout = scanLayout(text);
+
     if (!layout)
         return std::nullopt;
     std::string rest;
@@ -709,10 +732,12 @@ CatalogResult Catalog::fromContent(CatalogContent content) {
 }
 
 CatalogResult Catalog::parseBytes(const QByteArray &bytes) {
-    if (const auto fault = findUtf8Fault(bytes))
-        return CatalogError{CatalogError::Kind::format, *fault};
+    // The parser takes only well-formed UTF-8, so a file it reads in parts
+    // needs no check of its own; any fault sends it down the road below.
     if (std::optional<CatalogContent> content = CatalogReader::readInParts(bytes))
         return fromContent(std::move(*content));
+    if (const auto fault = findUtf8Fault(bytes))
+        return CatalogError{CatalogError::Kind::format, *fault};
     json root;
     try {
         root = json::parse(bytes.constData(), bytes.constData() + bytes.size());
