@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <qcoro/qcorotask.h>
@@ -122,6 +123,32 @@ TEST_F(ShellTest, ChoosingTheShownTabAgainResetsItsStackOnScreen) {
         EXPECT_EQ(topPath(catalog), u"/katalog"_s);
         EXPECT_EQ(w.router().location(), u"/katalog"_s);
     }
+}
+
+TEST_F(ShellTest, ATabBuildsItsPagesOnItsFirstVisitAndKeepsThem) {
+    // Frames after the first, so work the shell queued behind it has run.
+    QSignalSpy frames(w.window(), &QQuickWindow::frameSwapped);
+    for (int frame = 0; frame < 3; ++frame) {
+        w.window()->update();
+        ASSERT_TRUE(frames.wait(test::kEventWait));
+    }
+    ASSERT_TRUE(settled(w));
+    EXPECT_EQ(depth(w.find(u"branch0"_s)), 1);
+    for (int tab = 1; tab < 5; ++tab)
+        EXPECT_EQ(depth(w.find(u"branch"_s + QString::number(tab))), 0) << "tab " << tab << " was built unvisited";
+
+    QQuickItem *catalog = w.find(u"branch2"_s);
+    w.router().selectTab(2);
+    ASSERT_TRUE(settled(w));
+    ASSERT_EQ(depth(catalog), 1);
+    QQuickItem *page = topPage(catalog);
+    EXPECT_EQ(topPath(catalog), u"/katalog"_s);
+
+    w.router().selectTab(0);
+    ASSERT_TRUE(settled(w));
+    EXPECT_EQ(topPage(catalog), page) << "the visited tab keeps its page while hidden";
+    for (int tab : {1, 3, 4})
+        EXPECT_EQ(depth(w.find(u"branch"_s + QString::number(tab))), 0) << "tab " << tab;
 }
 
 TEST_F(ShellTest, FullScreenPagesCoverTheShellAndEscapeClosesThem) {

@@ -34,18 +34,7 @@ FocusScope {
         function onFrameSwapped() {
             firstFrame.enabled = false
             root.session.firstFrameShown()
-            Qt.callLater(root.buildNextBranch)
         }
-    }
-
-    // The first frame shows only the current tab; the other tabs build
-    // their pages after it, one per turn of the event loop, so switching to
-    // them later finds them ready.
-    property int builtBranches: 0
-    function buildNextBranch() {
-        root.builtBranches += 1
-        if (root.builtBranches < branchRepeater.count)
-            Qt.callLater(root.buildNextBranch)
     }
 
     /// The page on top: a full-screen page, else the shown tab's top page.
@@ -119,10 +108,15 @@ FocusScope {
             Repeater {
                 id: branchRepeater
                 model: 5
+                // A tab builds its pages when it is first shown and keeps
+                // them from then on. Built ahead, the tabs not shown held
+                // more than home itself with a large catalog (the search
+                // texts of every question, fifty decoded portraits), though
+                // a session need not open them at all.
                 MirroredStack {
                     required property int index
                     objectName: "branch" + index
-                    active: index === root.router.currentTab || index < root.builtBranches
+                    active: index === root.router.currentTab
                     session: root.session
                     shell: shellModel
                     entries: root.router.branchStacks[index]
