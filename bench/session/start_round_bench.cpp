@@ -180,12 +180,21 @@ void loadProgress(benchmark::State &state) {
 }
 BENCHMARK(loadProgress)->Unit(benchmark::kMillisecond);
 
+// The read a round start makes: the states of the catalog's playable questions.
 void loadProgressForPicking(benchmark::State &state) {
+    Fixture &f = fixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ProgressRepository::loadForPicking(*f.db, *catalog()));
+}
+BENCHMARK(loadProgressForPicking)->Unit(benchmark::kMillisecond);
+
+// The same states by question id.
+void loadProgressForPickingById(benchmark::State &state) {
     Fixture &f = fixture();
     for (auto _ : state)
         benchmark::DoNotOptimize(ProgressRepository::loadForPicking(*f.db));
 }
-BENCHMARK(loadProgressForPicking)->Unit(benchmark::kMillisecond);
+BENCHMARK(loadProgressForPickingById)->Unit(benchmark::kMillisecond);
 
 void bareRead(benchmark::State &state) {
     Fixture &f = fixture();
@@ -197,7 +206,7 @@ BENCHMARK(bareRead)->Unit(benchmark::kMillisecond);
 void pickOnly(benchmark::State &state) {
     Fixture &f = fixture();
     const FixedClock &clock = f.clock;
-    const QHash<QString, QuestionProgress> progress = ProgressRepository::loadForPicking(*f.db);
+    const ProgressByQuestion progress = ProgressRepository::loadForPicking(*f.db, *catalog());
     SeededRandomSource random(3);
     const QuizConfig config({.mode = QuizMode::training, .questionCount = 20});
     for (auto _ : state) {

@@ -123,6 +123,85 @@ TEST_F(ProgressRepositoryTest, ThePickersReadGivesEveryStateTheFullReadGives) {
     EXPECT_EQ(picking.value(u"q4"_s), QuestionProgress{});
 }
 
+// The round start reads the stored texts itself; beside the app's own forms
+// it must read every form an older version, a tool or a hand edit may have
+// left exactly as the full read does.
+TEST_F(ProgressRepositoryTest, TheRoundStartsReadGivesWhatTheFullReadGivesForEveryStoredForm) {
+    // question_id, box, due_at, last_outcome, last_answered_at, attempts, correct_count, unsure, favorite, solution_changed
+    const std::vector<std::string> rows{
+        "'millis', 3, '2026-05-01T10:00:00.250Z', 'wrong', '2026-04-30T23:59:59.999Z', 3, 2, 1, 1, 0",
+        "'micros', 1, '2026-05-01T10:00:00.123456Z', 'correct', '0999-01-01T00:00:00.000001Z', 1, 1, 0, 0, 0",
+        "'offset', 2, '2026-05-01T12:00:00.000 +02:00', 'partial', '2026-05-01T04:30:00.500 -05:30', 2, 0, 0, 1, 1",
+        "'compactOffset', 0, '2026-05-01T12:00:00.000+0200', 'revealed', '2026-05-01T12:00:00+02', 1, 0, 0, 0, 0",
+        "'shortForms', 4, '2026-05-01 10:00:00', 'skipped', '2026-05-01T10:00Z', 5, 4, 0, 0, 0",
+        "'dateOnly', 5, '2026-05-01', 'Correct', '2026-05-01T10:00:00,25Z', 7, 7, 0, 0, 0",
+        "'lowerCase', 1, '2026-05-01t10:00:00.000z', 'vielleicht', '2026-05-01T10:00:00.1234567Z', 1, 0, 0, 0, 0",
+        "'endOfDay', 2, '2026-05-01T24:00:00.000Z', '', '2026-05-01T10:00:00.000', 1, 0, 0, 0, 0",
+        "'never', 0, NULL, NULL, NULL, 0, 0, 0, 0, 0",
+        "'changedOnly', 0, NULL, 'wrong', NULL, 0, 0, 0, 0, 1",
+        "'blobs', 2, CAST('2026-05-01T10:00:00.000Z' AS BLOB), CAST('wrong' AS BLOB), NULL, 2, 1, 0, 0, 0",
+        "'numbers', 3.7, NULL, 3, NULL, 'x', '2', 0, 0, 0",
+        "'fünf', 1, '2026-05-01T10:00:00.000Z', 'wrong', '2026-05-01T10:00:00.000Z', 1, 0, 1, 0, 0",
+        "'locked', 1, '2026-05-01T10:00:00.000Z', 'wrong', NULL, 1, 0, 0, 0, 0",
+        "'twice', 1, '2026-05-01T10:00:00.000Z', 'wrong', NULL, 1, 0, 0, 0, 0",
+        "'gone', 1, '2026-05-01T10:00:00.000Z', 'wrong', NULL, 1, 0, 0, 0, 0",
+    };
+    for (const std::string &row : rows) {
+        db->rawUpdate("INSERT INTO question_states (question_id, box, due_at, last_outcome, last_answered_at, "
+                      "attempts, correct_count, unsure, favorite, solution_changed, updated_at) VALUES (" +
+                          row + ", '2026-05-04T08:00:00.000Z')",
+                      {}, {"question_states"});
+    }
+    CatalogContent content;
+    for (const QString &id : {u"millis"_s, u"micros"_s, u"offset"_s, u"compactOffset"_s, u"shortForms"_s,
+                              u"dateOnly"_s, u"lowerCase"_s, u"endOfDay"_s, u"never"_s, u"changedOnly"_s,
+                              u"blobs"_s, u"numbers"_s, u"fünf"_s, u"locked"_s, u"twice"_s, u"twice"_s,
+                              u"unanswered"_s}) {
+        Question question;
+        question.id = id;
+        question.areaId = u"zivilrecht"_s;
+        question.playable = id != u"locked"_s;
+        content.questions.append(question);
+    }
+    const auto catalog = Catalog::create(std::move(content));
+
+    const ProgressMap full = ProgressRepository::loadAll(*db);
+    const QHash<QString, QuestionProgress> byId = ProgressRepository::loadForPicking(*db);
+    const ProgressByQuestion byQuestion = ProgressRepository::loadForPicking(*db, *catalog);
+    ASSERT_EQ(byId.size(), full.size());
+    for (const auto &[id, progress] : full) {
+        SCOPED_TRACE(id.toStdString());
+        EXPECT_EQ(byId.value(id), progress);
+    }
+    for (const Question &question : catalog->questions()) {
+        SCOPED_TRACE(question.id.toStdString());
+        const bool picked = catalog->playable().contains(&question);
+        EXPECT_EQ(byQuestion.of(question), picked ? full.value(question.id) : QuestionProgress{});
+    }
+    // The short path reads the app's own forms to the microsecond.
+    const Question &micros = *catalog->questionById(u"micros"_s);
+    EXPECT_EQ(byQuestion.of(micros).dueAt, Instant::fromUtc(2026, 5, 1, 10, 0, 0, 123, 456));
+    EXPECT_EQ(byQuestion.of(micros).lastAnsweredAt, Instant::fromMicros(Instant::fromUtc(999, 1, 1).micros() + 1));
+    EXPECT_EQ(byQuestion.of(*catalog->questionById(u"millis"_s)).lastAnsweredAt,
+              Instant::fromUtc(2026, 4, 30, 23, 59, 59, 999));
+    EXPECT_NE(byQuestion.of(*catalog->questionById(u"fünf"_s)), QuestionProgress{});
+}
+
+TEST_F(ProgressRepositoryTest, TheRoundStartsReadFailsOnAStoredTimeTheFullReadRefuses) {
+    const auto catalog = catalogWith({{u"q1"_s, u"h1"_s}});
+    for (const char *text : {"2026-13-01T10:00:00.000Z", "2026-05-01T10:00:60.000Z", "2026-05-0xT10:00:00.000Z",
+                             "2026-05-01T10:61:00.000Z", "2026-05-01T10:00:00.Z"}) {
+        SCOPED_TRACE(text);
+        db->rawUpdate("DELETE FROM question_states", {}, {"question_states"});
+        db->rawUpdate("INSERT INTO question_states (question_id, due_at, updated_at) VALUES ('q1', ?, "
+                      "'2026-05-04T08:00:00.000Z')",
+                      {QString::fromUtf8(text)}, {"question_states"});
+        EXPECT_THROW(ProgressRepository::loadAll(*db), DbError);
+        EXPECT_THROW(ProgressRepository::loadForPicking(*db), DbError);
+        EXPECT_THROW(ProgressRepository::loadForPicking(*db, *catalog), DbError);
+    }
+}
+
 TEST_F(ProgressRepositoryTest, ReconciliationResetsOnlyRowsWhoseStoredHashIsSetAndDiffers) {
     storeAnswered(u"same"_s, u"h1"_s);
     storeAnswered(u"changed"_s, u"h1"_s);

@@ -208,6 +208,75 @@ TEST(PickerPick, DailyMixAtMostThreeDueThenNew) {
     }
 }
 
+// A round start hands the picker the states by place in the catalog: every
+// mode must find, pick and order exactly as from the same states by id.
+TEST(PickerPick, StatesByPlaceInTheCatalogPickAsStatesById) {
+    QList<Question> questions;
+    QHash<QString, QuestionProgress> byId;
+    for (int i = 0; i < 60; ++i) {
+        Question question = q(u"q%1"_s.arg(i));
+        question.playable = i % 17 != 8;
+        if (i % 10 == 6)
+            question.caseStudy = CaseStudyRef{u"cs%1"_s.arg(i % 3), u"Fall"_s, u"…"_s, i % 4 + 1, 4};
+        questions.push_back(question);
+        if (i % 4 == 3)
+            continue;
+        QuestionProgress p = answered(Outcome(i % 5), now.addSecs(qint64(i % 7 - 3) * 3600),
+                                      i % 10 == 5 ? std::nullopt : std::optional(now.addSecs(-qint64(i % 23) * 60)));
+        p.attempts = i % 6;
+        p.box = i % 6;
+        p.unsure = i % 11 == 0;
+        p.solutionChanged = i % 13 == 0;
+        byId.insert(question.id, p);
+    }
+    // A state whose question was removed from the catalog.
+    byId.insert(u"gone"_s, due());
+    const auto catalog = catalogOf(questions);
+    ProgressByQuestion byPlace(*catalog);
+    for (const Question *question : catalog->playable()) {
+        if (byId.contains(question->id))
+            byPlace.set(*question, byId.value(question->id));
+    }
+
+    std::vector<QuizConfig> configs;
+    for (const QuizMode mode : {QuizMode::training, QuizMode::exam, QuizMode::duel, QuizMode::daily, QuizMode::review,
+                                QuizMode::mistakes}) {
+        for (const int count : {3, 5, 20, 80}) {
+            configs.push_back(QuizConfig({.mode = mode, .questionCount = count}));
+            configs.push_back(QuizConfig({.mode = mode, .questionCount = count, .onlyNew = true}));
+        }
+    }
+    for (const QuizConfig &config : configs) {
+        SCOPED_TRACE(quizModeName(config.mode()).toStdString() + " " + std::to_string(config.questionCount()) +
+                     (config.onlyNew() ? " new" : ""));
+        for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+            SeededRandomSource a(seed);
+            SeededRandomSource b(seed);
+            const QuestionPicker fromIds(catalog, byId, now, &a);
+            const QuestionPicker fromPlaces(catalog, byPlace, now, &b);
+            EXPECT_EQ(fromPlaces.candidates(config), fromIds.candidates(config));
+            const QStringList ids = fromIds.pick(config).ids;
+            EXPECT_EQ(fromPlaces.pick(config).ids, ids);
+            for (const QString &id : ids)
+                EXPECT_EQ(fromPlaces.displayOrder(*catalog->questionById(id)),
+                          fromIds.displayOrder(*catalog->questionById(id)));
+        }
+    }
+}
+
+TEST(PickerProgressByQuestion, KnowsOnlyTheStatesSetForItsOwnCatalog) {
+    const auto catalog = catalogOf({q(u"a"_s), q(u"b"_s), q(u"c"_s)});
+    const auto other = catalogOf({q(u"a"_s)});
+    ProgressByQuestion states(*catalog);
+    EXPECT_EQ(states.of(*catalog->questionById(u"b"_s)), QuestionProgress{}) << "nothing set yet";
+    states.set(*catalog->questionById(u"b"_s), due());
+    states.set(*catalog->questionById(u"c"_s), notDue());
+    EXPECT_EQ(states.of(*catalog->questionById(u"a"_s)), QuestionProgress{});
+    EXPECT_EQ(states.of(*catalog->questionById(u"b"_s)), due());
+    EXPECT_EQ(states.of(*catalog->questionById(u"c"_s)), notDue());
+    EXPECT_EQ(states.of(*other->questionById(u"a"_s)), QuestionProgress{}) << "a question of another catalog";
+}
+
 TEST(PickerPick, AkteFollowsTheStageListAndGroupsCaseStudies) {
     Question part1 = q(u"cs-1"_s);
     part1.caseStudy = CaseStudyRef{u"cs"_s, u"Fall"_s, u"…"_s, 1, 3};

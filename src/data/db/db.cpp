@@ -242,6 +242,32 @@ std::vector<SqlRow> Db::rawSelect(const std::string &sql, const std::vector<SqlV
     return rows;
 }
 
+void Db::forEachRow(const std::string &sql, const std::vector<SqlValue> &params,
+                    const std::function<void(const RowCursor &)> &onRow) {
+    stepRows(sql, params, [&](sqlite3_stmt *stmt, int, bool header) {
+        if (!header)
+            onRow(RowCursor(stmt));
+    });
+}
+
+SqlValue RowCursor::value(int column) const { return columnValue(_stmt, column); }
+
+bool RowCursor::isNull(int column) const { return sqlite3_column_type(_stmt, column) == SQLITE_NULL; }
+
+std::optional<qint64> RowCursor::integer(int column) const {
+    if (sqlite3_column_type(_stmt, column) != SQLITE_INTEGER)
+        return std::nullopt;
+    return qint64(sqlite3_column_int64(_stmt, column));
+}
+
+std::optional<std::string_view> RowCursor::text(int column) const {
+    if (sqlite3_column_type(_stmt, column) != SQLITE_TEXT)
+        return std::nullopt;
+    // The text first, then its length: that order keeps the length the one of the UTF-8 form.
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(_stmt, column));
+    return std::string_view(bytes ? bytes : "", std::size_t(sqlite3_column_bytes(_stmt, column)));
+}
+
 int Db::rawUpdate(const std::string &sql, const std::vector<SqlValue> &params, const std::set<std::string> &writes) {
     const int changed = execute(sql, params);
     markWritten(writes);

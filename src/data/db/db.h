@@ -6,8 +6,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -44,6 +46,26 @@ private:
     std::vector<SqlValue> _values;
 };
 
+/// The current row of a select stepped by `Db::forEachRow`, read column by
+/// column (by index, from 0) straight from SQLite; valid only inside the call
+/// that receives it.
+class RowCursor {
+public:
+    /// The column as a raw select gives it.
+    SqlValue value(int column) const;
+    bool isNull(int column) const;
+    /// The column's value when SQLite holds an integer there; none for any other type.
+    std::optional<qint64> integer(int column) const;
+    /// The column's UTF-8 bytes when SQLite holds text there; none for any
+    /// other type. The bytes stay valid until the cursor moves on.
+    std::optional<std::string_view> text(int column) const;
+
+private:
+    friend class Db;
+    explicit RowCursor(sqlite3_stmt *stmt) : _stmt(stmt) {}
+    sqlite3_stmt *_stmt;
+};
+
 enum class InsertMode { Plain, OrIgnore };
 
 /// Options for opening a connection.
@@ -77,6 +99,10 @@ public:
     /// A select; columns read by name. `reads` only documents what it reads:
     /// watching is declared where the watch is made.
     std::vector<SqlRow> rawSelect(const std::string &sql, const std::vector<SqlValue> &params = {});
+    /// A select whose rows go to `onRow` one at a time, unconverted: for reads
+    /// of many rows straight into the caller's own form.
+    void forEachRow(const std::string &sql, const std::vector<SqlValue> &params,
+                    const std::function<void(const RowCursor &)> &onRow);
     /// A write with the tables it changes, which are marked. Returns the changed row count.
     int rawUpdate(const std::string &sql, const std::vector<SqlValue> &params, const std::set<std::string> &writes);
 

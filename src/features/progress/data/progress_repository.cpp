@@ -1,5 +1,6 @@
 #include "features/progress/data/progress_repository.h"
 
+#include "core/time/civil_date.h"
 #include "data/db/tables/round_result_tables.h"
 #include "data/db/tables/round_tables.h"
 #include "features/catalog/domain/catalog.h"
@@ -17,6 +18,98 @@ namespace {
 
 std::optional<Instant> utc(const std::optional<Instant> &instant) {
     return instant ? std::optional<Instant>(instant->toUtc()) : std::nullopt;
+}
+
+// The picker's read converts tens of thousands of rows per round start, so
+// it reads SQLite's columns directly. Each reader takes the form this app
+// stores on a short path and hands every other form to the conversion of the
+// typed rows, so both reads give the same value (or the same failure).
+
+qint64 integerAt(const db::RowCursor &row, int column) {
+    if (const auto n = row.integer(column))
+        return *n;
+    return db::SqlTraits<qint64>::fromSql(row.value(column));
+}
+
+bool boolAt(const db::RowCursor &row, int column) {
+    if (const auto n = row.integer(column))
+        return *n != 0;
+    return db::SqlTraits<bool>::fromSql(row.value(column));
+}
+
+QString textAt(const db::RowCursor &row, int column) {
+    if (const auto bytes = row.text(column))
+        return QString::fromUtf8(bytes->data(), qsizetype(bytes->size()));
+    return db::SqlTraits<QString>::fromSql(row.value(column));
+}
+
+std::optional<Outcome> outcomeAt(const db::RowCursor &row, int column) {
+    const auto bytes = row.text(column);
+    if (!bytes) {
+        // A stored outcome that is no text (NULL, or a number from elsewhere) names no outcome.
+        const db::SqlValue v = row.value(column);
+        if (const auto *name = std::get_if<QString>(&v))
+            return parseOutcome(*name);
+        return std::nullopt;
+    }
+    // The names are ASCII, so equal bytes are exactly equal texts.
+    for (const Outcome outcome :
+         {Outcome::correct, Outcome::partial, Outcome::wrong, Outcome::revealed, Outcome::skipped}) {
+        if (QLatin1StringView(bytes->data(), qsizetype(bytes->size())) == outcomeName(outcome))
+            return outcome;
+    }
+    return std::nullopt;
+}
+
+// Two digits at `at`, or -1 when one of them is none.
+int twoDigits(std::string_view s, std::size_t at) {
+    const auto d0 = static_cast<unsigned char>(s[at] - '0');
+    const auto d1 = static_cast<unsigned char>(s[at + 1] - '0');
+    return d0 <= 9 && d1 <= 9 ? d0 * 10 + d1 : -1;
+}
+
+// The UTC form Instant::toIsoText writes, "2025-03-14T09:26:53.589Z" or with
+// six fraction digits; none for any other text, which the full parser reads.
+// The checks are the full parser's, so what passes here means the same there.
+std::optional<Instant> storedUtcInstant(std::string_view s) {
+    if ((s.size() != 24 && s.size() != 27) || s[4] != '-' || s[7] != '-' || s[10] != 'T' || s[13] != ':' ||
+        s[16] != ':' || s[19] != '.' || s.back() != 'Z')
+        return std::nullopt;
+    const int century = twoDigits(s, 0);
+    const int inCentury = twoDigits(s, 2);
+    const int month = twoDigits(s, 5);
+    const int day = twoDigits(s, 8);
+    const int hour = twoDigits(s, 11);
+    const int minute = twoDigits(s, 14);
+    const int second = twoDigits(s, 17);
+    if (century < 0 || inCentury < 0 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 24 ||
+        minute < 0 || minute > 59 || second < 0 || second > 59)
+        return std::nullopt;
+    qint64 fraction = 0;
+    for (std::size_t i = 20; i < 26; ++i) {
+        if (i >= s.size() - 1) {
+            fraction *= 10;
+            continue;
+        }
+        const auto d = static_cast<unsigned char>(s[i] - '0');
+        if (d > 9)
+            return std::nullopt;
+        fraction = fraction * 10 + d;
+    }
+    constexpr qint64 microsPerSecond = 1000000;
+    const qint64 days = civil::daysFromCivil(century * 100 + inCentury, month, day);
+    return Instant::fromMicros(days * 86400 * microsPerSecond +
+                               (qint64(hour) * 3600 + minute * 60 + second) * microsPerSecond + fraction);
+}
+
+std::optional<Instant> instantAt(const db::RowCursor &row, int column) {
+    if (const auto bytes = row.text(column)) {
+        if (const auto stored = storedUtcInstant(*bytes))
+            return stored;
+    } else if (row.isNull(column)) {
+        return std::nullopt;
+    }
+    return db::SqlTraits<Instant>::fromSql(row.value(column)).toUtc();
 }
 
 } // namespace
@@ -52,6 +145,76 @@ ProgressMap ProgressRepository::loadAll(db::Db &db) {
     return map;
 }
 
+namespace {
+
+constexpr const char *pickingColumns = "SELECT question_id, box, due_at, last_outcome, last_answered_at, attempts, "
+                                       "correct_count, unsure, favorite, solution_changed FROM question_states";
+
+QuestionProgress pickingProgress(const db::RowCursor &row) {
+    QuestionProgress p;
+    p.box = int(integerAt(row, 1));
+    p.dueAt = instantAt(row, 2);
+    p.lastOutcome = outcomeAt(row, 3);
+    p.lastAnsweredAt = instantAt(row, 4);
+    p.attempts = int(integerAt(row, 5));
+    p.correctCount = int(integerAt(row, 6));
+    p.unsure = boolAt(row, 7);
+    p.favorite = boolAt(row, 8);
+    p.solutionChanged = boolAt(row, 9);
+    return p;
+}
+
+bool isAscii(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool isAscii(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// The playable questions of a catalog by the UTF-8 bytes of their ids, so
+// that a stored id finds its question without being made a QString and
+// without hashing into the catalog's own table, whose entries and ids lie
+// all over memory. Only ASCII ids are listed: an ASCII id names exactly the
+// question whose id has the same characters, anything else goes through
+// the catalog's lookup as before.
+class PlayableById {
+public:
+    explicit PlayableById(const Catalog &catalog) : _catalog(catalog) {
+        const QList<const Question *> &playable = catalog.playable();
+        qsizetype total = 0;
+        for (const Question *q : playable)
+            total += q->id.size();
+        // Reserved in full, the buffer never moves, so the keys can point into it.
+        _bytes.reserve(std::size_t(total));
+        _byBytes.reserve(playable.size());
+        for (const Question *q : playable) {
+            if (!isAscii(q->id))
+                continue;
+            const std::size_t from = _bytes.size();
+            for (const QChar c : q->id)
+                _bytes.push_back(char(c.unicode()));
+            _byBytes.insert(QByteArrayView(_bytes.data() + from, q->id.size()), q);
+        }
+    }
+
+    /// The playable question with the stored id, or null.
+    const Question *find(const db::RowCursor &row) const {
+        const auto bytes = row.text(0);
+        if (bytes && isAscii(*bytes))
+            return _byBytes.value(QByteArrayView(bytes->data(), qsizetype(bytes->size())), nullptr);
+        const Question *q = _catalog.questionById(textAt(row, 0));
+        return q && q->playable ? q : nullptr;
+    }
+
+private:
+    const Catalog &_catalog;
+    std::string _bytes;
+    QHash<QByteArrayView, const Question *> _byBytes;
+};
+
+} // namespace
+
 QHash<QString, QuestionProgress> ProgressRepository::loadForPicking(db::Db &db) {
     using db::SqlTraits;
     const auto instant = [](const db::SqlValue &v) -> std::optional<Instant> {
@@ -79,6 +242,19 @@ QHash<QString, QuestionProgress> ProgressRepository::loadForPicking(db::Db &db) 
         p.solutionChanged = SqlTraits<bool>::fromSql(v[9]);
         states.insert(SqlTraits<QString>::fromSql(v[0]), p);
     }
+    return states;
+}
+
+ProgressByQuestion ProgressRepository::loadForPicking(db::Db &db, const Catalog &catalog) {
+    ProgressByQuestion states(catalog);
+    const PlayableById questions(catalog);
+    db.forEachRow(pickingColumns, {}, [&](const db::RowCursor &row) {
+        // Converted before the lookup, so that a damaged row fails the read
+        // whether or not its question is still played.
+        const QuestionProgress p = pickingProgress(row);
+        if (const Question *question = questions.find(row))
+            states.set(*question, p);
+    });
     return states;
 }
 

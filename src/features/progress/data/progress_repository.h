@@ -5,6 +5,7 @@
 #include "data/db/tables/learning_state_tables.h"
 #include "data/db/tables/progress_tables.h"
 #include "features/progress/data/progress_map.h"
+#include "features/quiz/domain/question_picker.h"
 #include "features/quiz/domain/question_progress.h"
 
 #include <QString>
@@ -37,6 +38,10 @@ public:
     /// The same states by question id, as the question picker takes them:
     /// only the columns a pick reads, straight into the table it looks in.
     static QHash<QString, QuestionProgress> loadForPicking(db::Db &db);
+    /// The same states of the catalog's playable questions (the only ones a
+    /// pick looks at), as a round start hands them to the picker; a row of a
+    /// question the catalog lacks or does not play is left out.
+    static ProgressByQuestion loadForPicking(db::Db &db, const Catalog &catalog);
 
     /// Resets, in one transaction, every question whose stored solution hash
     /// is set and differs from the catalog's: box 0, due now, the new hash,

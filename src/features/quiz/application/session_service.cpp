@@ -116,11 +116,11 @@ SessionService::SessionService(db::Db &db, const Dependencies &dependencies) : _
 QString SessionService::roundXpReason() { return u"Runde abgeschlossen"_s; }
 
 StartResult SessionService::start(const QuizConfig &config) {
-    QHash<QString, QuestionProgress> progress;
+    ProgressByQuestion progress(*_deps.catalog);
     // Reading every question's state is most of a start's time on a large
     // catalog; a shuffled or listed round without "only new" never looks at it.
     if (needsProgress(config))
-        progress = ProgressRepository::loadForPicking(_db);
+        progress = ProgressRepository::loadForPicking(_db, *_deps.catalog);
     const Instant now = _deps.clock.now();
 
     const QuestionPicker picker(_deps.catalog, std::move(progress), now, &_deps.random);

@@ -44,7 +44,17 @@ QuestionPicker::QuestionPicker(std::shared_ptr<const Catalog> catalog, QHash<QSt
       _ownRandom(random ? nullptr : std::make_unique<SeededRandomSource>(SeededRandomSource::unseeded())),
       _random(random ? random : _ownRandom.get()) {}
 
+QuestionPicker::QuestionPicker(std::shared_ptr<const Catalog> catalog, ProgressByQuestion progress, Instant now,
+                               RandomSource *random)
+    : _catalog(std::move(catalog)), _progressByQuestion(std::move(progress)), _now(now),
+      _ownRandom(random ? nullptr : std::make_unique<SeededRandomSource>(SeededRandomSource::unseeded())),
+      _random(random ? random : _ownRandom.get()) {}
+
+// Only playable questions are looked up, and the catalog finds each of them
+// by its id: by place or by id, the lookup finds the same state.
 const QuestionProgress &QuestionPicker::progressOf(const Question &question) const {
+    if (_progressByQuestion)
+        return _progressByQuestion->of(question);
     const auto it = _progress.constFind(question.id);
     return it == _progress.cend() ? neverAnswered : *it;
 }
