@@ -217,6 +217,53 @@ qsizetype indexOfBytes(QByteArrayView hay, QByteArrayView needle, qsizetype from
     return -1;
 }
 
+// Whether `a` or `b` occurs in `hay` (a paragraph fold only where no ASCII
+// digit follows): the two folds of a token in one pass over the text, which
+// costs about what one search costs, since reading the text is the cost.
+bool findEither(QByteArrayView hay, QByteArrayView a, QByteArrayView b, bool paragraph) {
+    const qsizetype ka = a.size();
+    const qsizetype kb = b.size();
+    if (ka == 0 || kb == 0)
+        return SearchToken::find(hay, a, paragraph) || SearchToken::find(hay, b, paragraph);
+    const qsizetype n = hay.size();
+    const char *h = hay.data();
+    const auto at = [&](qsizetype p, QByteArrayView needle) {
+        const qsizetype after = p + needle.size();
+        return std::memcmp(h + p, needle.data(), size_t(needle.size())) == 0
+               && (!paragraph || after >= n || !isAsciiDigit(h[after]));
+    };
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const qsizetype longest = std::max(ka, kb);
+    const __m128i a0 = _mm_set1_epi8(a[0]);
+    const __m128i aLast = _mm_set1_epi8(a[ka - 1]);
+    const __m128i b0 = _mm_set1_epi8(b[0]);
+    const __m128i bLast = _mm_set1_epi8(b[kb - 1]);
+    // Every load of 16 bytes stays inside the text.
+    for (; i + 15 + longest - 1 < n; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + i));
+        const __m128i ya = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + i + ka - 1));
+        const __m128i yb = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + i + kb - 1));
+        const unsigned ma = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, a0), _mm_cmpeq_epi8(ya, aLast))));
+        const unsigned mb = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, b0), _mm_cmpeq_epi8(yb, bLast))));
+        for (unsigned m = ma | mb; m != 0; m &= m - 1) {
+            const int bit = __builtin_ctz(m);
+            if (((ma >> bit) & 1) && at(i + bit, a))
+                return true;
+            if (((mb >> bit) & 1) && at(i + bit, b))
+                return true;
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        if (i + ka <= n && h[i] == a[0] && at(i, a))
+            return true;
+        if (i + kb <= n && h[i] == b[0] && at(i, b))
+            return true;
+    }
+    return false;
+}
+
 bool isParagraphFold(QByteArrayView fold) {
     // "§" is C2 A7 in UTF-8.
     return fold.size() >= 3 && quint8(fold[0]) == 0xC2 && quint8(fold[1]) == 0xA7 && isAsciiDigit(fold[2]);
@@ -360,7 +407,9 @@ bool SearchToken::find(QByteArrayView normalForm, QByteArrayView fold, bool para
 }
 
 bool SearchToken::matches(QByteArrayView normalForm) const {
-    return find(normalForm, first, paragraph) || (second != first && find(normalForm, second, paragraph));
+    if (second == first)
+        return find(normalForm, first, paragraph);
+    return findEither(normalForm, first, second, paragraph);
 }
 
 bool SearchToken::matches(const NormalizedFields &fields) const {
