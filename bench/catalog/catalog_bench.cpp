@@ -148,6 +148,61 @@ void BM_KeystrokeWithListModel(benchmark::State &state) {
     state.counters["with_model_ms"] = median(totalMs);
 }
 
+// Typing as a user types: every prefix of "Übergabe", then of "gericht", one
+// keystroke each, so short prefixes that nearly every question contains and
+// the step from a word to one character more are measured too. Reports the
+// median of each keystroke's prefix and the worst of those medians.
+void BM_KeystrokeTyping(benchmark::State &state) {
+    const auto catalog = loadedCatalog(int(state.range(0)));
+    std::vector<CatalogQuery> queries;
+    for (const QString &word : {u"Übergabe"_s, u"gericht"_s}) {
+        for (qsizetype n = 1; n <= word.size(); ++n)
+            queries.push_back(CatalogQuery().copyWith({.text = word.first(n)}));
+    }
+    const Instant now = Instant::fromUtc(2025, 6, 1, 12, 0);
+    HitListModel model;
+    const QList<int> roles = model.roleNames().keys();
+    std::vector<std::vector<double>> searchMs(queries.size()), totalMs(queries.size());
+    using Steady = std::chrono::steady_clock;
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        const std::size_t k = turn++ % queries.size();
+        const auto t0 = Steady::now();
+        QList<CatalogHit> hits = computeCatalogHits(*catalog, queries[k], {}, now);
+        const auto t1 = Steady::now();
+        model.setHits(catalog, std::move(hits));
+        for (int row = 0; row < std::min(model.rowCount(), 20); ++row) {
+            for (int role : roles)
+                benchmark::DoNotOptimize(model.data(model.index(row), role));
+        }
+        const auto t2 = Steady::now();
+        searchMs[k].push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        totalMs[k].push_back(std::chrono::duration<double, std::milli>(t2 - t0).count());
+    }
+    const auto median = [](std::vector<double> v) {
+        if (v.empty())
+            return 0.0;
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    double worstSearch = 0, worstTotal = 0;
+    for (std::size_t k = 0; k < queries.size(); ++k) {
+        worstSearch = std::max(worstSearch, median(searchMs[k]));
+        worstTotal = std::max(worstTotal, median(totalMs[k]));
+    }
+    state.counters["worst_search_ms"] = worstSearch;
+    state.counters["worst_with_model_ms"] = worstTotal;
+}
+
+// What the search holds in memory once every text is made.
+void BM_SearchIndexBytes(benchmark::State &state) {
+    const auto catalog = loadedCatalog(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(catalog->searchIndex().size());
+    state.counters["search_bytes"] = double(catalog->searchIndex().byteSize());
+    state.counters["bytes_per_question"] = double(catalog->searchIndex().byteSize()) / double(state.range(0));
+}
+
 } // namespace
 
 BENCHMARK(BM_BareJsonParse)->Arg(5000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
@@ -157,5 +212,7 @@ BENCHMARK(BM_QueryOneToken)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QueryFrequentToken)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QueryParagraphAndWord)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystrokeWithListModel)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeystrokeTyping)->Arg(30000)->Iterations(15 * 60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchIndexBytes)->Arg(10000)->Arg(30000)->Iterations(1);
 
 BENCHMARK_MAIN();

@@ -110,6 +110,45 @@ TEST(SearchText, FindsTokensAtEveryPositionOfALongText) {
     EXPECT_TRUE(SearchToken::find(QByteArray(filler + "y"), "xy", false));
 }
 
+// A token with two different folds searches both in one pass; the answer must
+// be the one of two separate searches wherever in a long text the word sits,
+// the end of the text and the digit rule included.
+TEST(SearchText, BothFoldsOfATokenAreFoundAtEveryPositionOfALongText) {
+    struct Case {
+        QString query;
+        QByteArray word;
+        bool matches;
+    };
+    const Case cases[] = {
+        {u"Übergabe"_s, "uebergabe", true},
+        {u"Übergabe"_s, "ubergabe", true},
+        {u"Übergabe"_s, "uebergab", false},
+        {u"Übergabe"_s, "ubergab", false},
+        {u"über"_s, "xueber", true},
+        {u"§5ü"_s, "§5ue", true},
+        {u"§5ü"_s, "§5u", true},
+        {u"§5ü"_s, "§5ue7", true}, // the plain fold "§5u" is followed by a letter
+        {u"§5ü"_s, "§5u7", false},
+        {u"§5ü"_s, "§5u7 §5u", true},
+        {u"ä"_s, "a", true},
+        {u"ä"_s, "e", false},
+    };
+    const QByteArray filler(70, 'x');
+    for (const Case &c : cases) {
+        const QList<SearchToken> tokens = SearchText::tokenize(c.query);
+        ASSERT_EQ(tokens.size(), 1);
+        const SearchToken &t = tokens[0];
+        ASSERT_NE(t.first, t.second);
+        for (qsizetype at = 0; at <= filler.size(); ++at) {
+            QByteArray text = filler;
+            text.insert(at, " " + c.word + " ");
+            EXPECT_EQ(t.matches(text), c.matches) << c.query.toStdString() << " " << c.word.constData() << " at " << at;
+            EXPECT_EQ(t.matches(text.first(at + 1 + c.word.size())), c.matches)
+                << c.query.toStdString() << " " << c.word.constData() << " ending the text at " << at;
+        }
+    }
+}
+
 TEST(SearchText, FieldsMarkWhereIdAndPromptEnd) {
     const NormalizedFields f =
         SearchText::normalizeFields({u"Q-1", u"Wer übergibt?", u"Der Käufer", u"Erklärung"}, 2);

@@ -4,40 +4,21 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <thread>
 
 namespace lumora {
 
-namespace {
-
-// Normalising the search texts of a big catalog takes a while; it runs on a
-// few threads, each on its own slice of questions.
-template <typename Compute>
-void forEachQuestion(const QList<Question> &questions, Compute compute) {
-    const qsizetype n = questions.size();
-    const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-    const qsizetype workers = std::min<qsizetype>(std::min(hardware, 8u), n / 2000);
-    const Question *data = questions.constData();
-    if (workers <= 1) {
-        for (qsizetype i = 0; i < n; ++i)
-            compute(data[i]);
-        return;
-    }
-    std::vector<std::thread> threads;
-    for (qsizetype w = 0; w < workers; ++w) {
-        threads.emplace_back([=] {
-            for (qsizetype i = n * w / workers; i < n * (w + 1) / workers; ++i)
-                compute(data[i]);
-        });
-    }
-    for (std::thread &t : threads)
-        t.join();
+const SearchIndex &Catalog::searchIndex() const {
+    std::call_once(_searchOnce, [this] {
+        // Made afresh rather than through each question's own cache, so the
+        // texts are held once, here.
+        _searchIndex = SearchIndex::build(_currentById.size(),
+                                          [this](qsizetype i) { return _currentById[i]->computeSearchFields(); });
+    });
+    return _searchIndex;
 }
 
-} // namespace
-
 void Catalog::prepareSearch() const {
-    forEachQuestion(_content.questions, [](const Question &q) { q.searchFields(); });
+    searchIndex();
 }
 
 bool Catalog::isCurrent(const Question &question) const {

@@ -14,6 +14,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -57,8 +58,8 @@ struct CatalogContent {
 /// never changed, shared as std::shared_ptr<const Catalog>; every derived
 /// value (lookups, sections, playable list, packages) is computed while
 /// building, so any thread may read it without locks. The questions' search
-/// texts are made on first use, or all at once by `prepareSearch`, so a
-/// start need not wait for them.
+/// texts are made on first use or by `prepareSearch`, so a start need not
+/// wait for them.
 ///
 /// References the file does not guarantee (a question's section, a case
 /// study's parts) are never assumed: lookups return null instead.
@@ -110,8 +111,11 @@ public:
     /// The same catalog narrowed to one area (its case studies included).
     std::shared_ptr<const Catalog> forArea(const QString &areaId) const;
 
-    /// Makes every question's search text now, on a few threads; a search
-    /// before or during this makes the texts it needs itself.
+    /// The search texts of the questions in `currentById`, in that order.
+    /// Made on first use, once, on a few threads; a caller that comes while
+    /// another makes them waits for those.
+    const SearchIndex &searchIndex() const;
+    /// Makes the search texts now (see `searchIndex`).
     void prepareSearch() const;
 
 private:
@@ -127,6 +131,8 @@ private:
     QList<const Question *> _currentById;
     std::vector<bool> _current;
     QList<QuestionPackage> _packages;
+    mutable std::once_flag _searchOnce;
+    mutable SearchIndex _searchIndex;
 };
 
 } // namespace lumora

@@ -37,8 +37,9 @@ struct CaseStudyRef {
 };
 
 /// One question of the catalog. Values are built once by the loader and only
-/// ever handed out as const. The search text is normalised on first use (or
-/// ahead of it by `Catalog::prepareSearch`), safely from any thread.
+/// ever handed out as const. The search text is normalised on first use,
+/// safely from any thread; the catalog's search keeps its own copy of all of
+/// them instead (`Catalog::searchIndex`).
 class Question {
 public:
     QString id;
@@ -88,9 +89,11 @@ public:
     /// The parts of the normal form that come from the id and the prompt.
     QByteArrayView idPromptSpelled() const { return searchFields().headSpelled(); }
     QByteArrayView idPromptPlain() const { return searchFields().headPlain(); }
+    /// The same normal form made afresh and not kept, for a store of its own
+    /// (the catalog's search index).
+    NormalizedFields computeSearchFields() const;
 
 private:
-    NormalizedFields computeSearchFields() const;
 
     LazyNormalizedFields _search;
 };

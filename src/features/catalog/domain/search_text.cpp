@@ -1,6 +1,8 @@
 #include "features/catalog/domain/search_text.h"
 
+#include <algorithm>
 #include <cstring>
+#include <thread>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -215,6 +217,53 @@ qsizetype indexOfBytes(QByteArrayView hay, QByteArrayView needle, qsizetype from
     return -1;
 }
 
+// Whether `a` or `b` occurs in `hay` (a paragraph fold only where no ASCII
+// digit follows): the two folds of a token in one pass over the text, which
+// costs about what one search costs, since reading the text is the cost.
+bool findEither(QByteArrayView hay, QByteArrayView a, QByteArrayView b, bool paragraph) {
+    const qsizetype ka = a.size();
+    const qsizetype kb = b.size();
+    if (ka == 0 || kb == 0)
+        return SearchToken::find(hay, a, paragraph) || SearchToken::find(hay, b, paragraph);
+    const qsizetype n = hay.size();
+    const char *h = hay.data();
+    const auto at = [&](qsizetype p, QByteArrayView needle) {
+        const qsizetype after = p + needle.size();
+        return std::memcmp(h + p, needle.data(), size_t(needle.size())) == 0
+               && (!paragraph || after >= n || !isAsciiDigit(h[after]));
+    };
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const qsizetype longest = std::max(ka, kb);
+    const __m128i a0 = _mm_set1_epi8(a[0]);
+    const __m128i aLast = _mm_set1_epi8(a[ka - 1]);
+    const __m128i b0 = _mm_set1_epi8(b[0]);
+    const __m128i bLast = _mm_set1_epi8(b[kb - 1]);
+    // Every load of 16 bytes stays inside the text.
+    for (; i + 15 + longest - 1 < n; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + i));
+        const __m128i ya = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + i + ka - 1));
+        const __m128i yb = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + i + kb - 1));
+        const unsigned ma = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, a0), _mm_cmpeq_epi8(ya, aLast))));
+        const unsigned mb = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, b0), _mm_cmpeq_epi8(yb, bLast))));
+        for (unsigned m = ma | mb; m != 0; m &= m - 1) {
+            const int bit = __builtin_ctz(m);
+            if (((ma >> bit) & 1) && at(i + bit, a))
+                return true;
+            if (((mb >> bit) & 1) && at(i + bit, b))
+                return true;
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        if (i + ka <= n && h[i] == a[0] && at(i, a))
+            return true;
+        if (i + kb <= n && h[i] == b[0] && at(i, b))
+            return true;
+    }
+    return false;
+}
+
 bool isParagraphFold(QByteArrayView fold) {
     // "§" is C2 A7 in UTF-8.
     return fold.size() >= 3 && quint8(fold[0]) == 0xC2 && quint8(fold[1]) == 0xA7 && isAsciiDigit(fold[2]);
@@ -358,7 +407,9 @@ bool SearchToken::find(QByteArrayView normalForm, QByteArrayView fold, bool para
 }
 
 bool SearchToken::matches(QByteArrayView normalForm) const {
-    return find(normalForm, first, paragraph) || (second != first && find(normalForm, second, paragraph));
+    if (second == first)
+        return find(normalForm, first, paragraph);
+    return findEither(normalForm, first, second, paragraph);
 }
 
 bool SearchToken::matches(const NormalizedFields &fields) const {
@@ -378,6 +429,96 @@ BigramFilter BigramFilter::of(QByteArrayView text) {
         f._used |= std::uint32_t{1} << (bit >> 6);
     }
     return f;
+}
+
+std::size_t SearchIndex::bucketOf(const char *triple) {
+    const auto *s = reinterpret_cast<const quint8 *>(triple);
+    const std::uint32_t key = (std::uint32_t(s[0]) << 16) | (std::uint32_t(s[1]) << 8) | s[2];
+    return ((key + 1) * 0x9E3779B1u) >> (32 - bucketBits);
+}
+
+SearchIndex SearchIndex::build(qsizetype count, const std::function<NormalizedFields(qsizetype)> &make) {
+    SearchIndex index;
+    const auto n = std::size_t(std::max<qsizetype>(count, 0));
+    index._entries.resize(n);
+    const std::size_t w = index.words();
+    index._buckets.assign(bucketCount * w, 0);
+
+    // Normalising a big catalog takes a while, so it runs on a few threads;
+    // each fills its own block with its slice in order, so the texts of
+    // neighbouring entries stay neighbours in memory. Slices are whole
+    // bitmap words, so no two threads write the same word.
+    const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t workers = std::clamp<std::size_t>(n / 2000, 1, std::min(hardware, 8u));
+    index._blocks.resize(workers);
+    const auto fill = [&index, &make, n, w, workers](std::size_t worker) {
+        QByteArray &block = index._blocks[worker];
+        const std::size_t begin = std::min(n, w * worker / workers * 64);
+        const std::size_t end = std::min(n, w * (worker + 1) / workers * 64);
+        std::vector<qsizetype> offsets;
+        offsets.reserve(end - begin);
+        std::vector<std::uint64_t> seen(bucketCount / 64);
+        for (std::size_t i = begin; i < end; ++i) {
+            const NormalizedFields f = make(qsizetype(i));
+            offsets.push_back(block.size());
+            block.append(f.text);
+            Entry &e = index._entries[i];
+            e.size = std::uint32_t(f.text.size());
+            e.headSpelledEnd = std::uint32_t(f.headSpelledEnd);
+            e.headPlainBegin = std::uint32_t(f.headPlainBegin);
+            e.headPlainEnd = std::uint32_t(f.headPlainEnd);
+
+            std::fill(seen.begin(), seen.end(), 0);
+            const char *t = f.text.constData();
+            for (qsizetype k = 0; k + 2 < f.text.size(); ++k) {
+                const std::size_t b = bucketOf(t + k);
+                seen[b >> 6] |= std::uint64_t{1} << (b & 63);
+            }
+            const std::uint64_t bit = std::uint64_t{1} << (i & 63);
+            for (std::size_t word = 0; word < seen.size(); ++word) {
+                for (std::uint64_t bits = seen[word]; bits != 0; bits &= bits - 1) {
+                    const std::size_t b = word * 64 + std::size_t(__builtin_ctzll(bits));
+                    index._buckets[b * w + (i >> 6)] |= bit;
+                }
+            }
+        }
+        // The block no longer grows: only now do its addresses hold still.
+        block.squeeze();
+        for (std::size_t i = begin; i < end; ++i)
+            index._entries[i].text = block.constData() + offsets[i - begin];
+    };
+    if (workers == 1) {
+        fill(0);
+    } else {
+        std::vector<std::thread> threads;
+        for (std::size_t worker = 1; worker < workers; ++worker)
+            threads.emplace_back(fill, worker);
+        fill(0);
+        for (std::thread &t : threads)
+            t.join();
+    }
+    return index;
+}
+
+SearchIndex::Bitmap SearchIndex::mayContain(QByteArrayView needle) const {
+    const std::size_t w = words();
+    Bitmap bits(w, ~std::uint64_t{0});
+    if (w > 0 && (_entries.size() & 63) != 0)
+        bits[w - 1] = (std::uint64_t{1} << (_entries.size() & 63)) - 1;
+    for (qsizetype k = 0; k + 2 < needle.size(); ++k) {
+        const std::uint64_t *bucket = _buckets.data() + bucketOf(needle.data() + k) * w;
+        for (std::size_t word = 0; word < w; ++word)
+            bits[word] &= bucket[word];
+    }
+    return bits;
+}
+
+std::size_t SearchIndex::byteSize() const {
+    std::size_t bytes = _entries.capacity() * sizeof(Entry) + _buckets.capacity() * sizeof(std::uint64_t)
+                        + _blocks.capacity() * sizeof(QByteArray);
+    for (const QByteArray &b : _blocks)
+        bytes += std::size_t(b.capacity());
+    return bytes;
 }
 
 bool SearchToken::matchesEither(QByteArrayView a, QByteArrayView b) const {

@@ -9,6 +9,8 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace lumora {
 
@@ -75,6 +77,69 @@ struct NormalizedFields {
     QByteArrayView headPlain() const {
         return QByteArrayView(text).sliced(headPlainBegin, headPlainEnd - headPlainBegin);
     }
+};
+
+/// The normal forms of many texts (a catalog's questions), laid out for a
+/// scan of all of them per keystroke: the texts back to back in a few large
+/// blocks instead of one allocation each, and for every bucket of byte
+/// triples one bit per text telling whether the text holds a triple of that
+/// bucket. A needle can only occur in a text that has all of its triples, so
+/// a few bitmap ANDs rule out nearly every text before any byte search; the
+/// test never rules out a real occurrence. Immutable once built; any thread
+/// may read it.
+class SearchIndex {
+public:
+    /// One bit per text, text i at bit i % 64 of word i / 64.
+    using Bitmap = std::vector<std::uint64_t>;
+
+    SearchIndex() = default;
+    /// The normal forms of `count` texts, `make(i)` giving the i-th; a large
+    /// count is made on a few threads, each on its own slice.
+    static SearchIndex build(qsizetype count, const std::function<NormalizedFields(qsizetype)> &make);
+
+    qsizetype size() const { return qsizetype(_entries.size()); }
+    QByteArrayView text(qsizetype i) const {
+        const Entry &e = _entries[std::size_t(i)];
+        return QByteArrayView(e.text, e.size);
+    }
+    QByteArrayView headSpelled(qsizetype i) const {
+        const Entry &e = _entries[std::size_t(i)];
+        return QByteArrayView(e.text, e.headSpelledEnd);
+    }
+    QByteArrayView headPlain(qsizetype i) const {
+        const Entry &e = _entries[std::size_t(i)];
+        return QByteArrayView(e.text + e.headPlainBegin, e.headPlainEnd - e.headPlainBegin);
+    }
+
+    /// The texts that may contain `needle`; all of them for a needle shorter
+    /// than a triple.
+    Bitmap mayContain(QByteArrayView needle) const;
+    static bool has(const Bitmap &bits, qsizetype i) {
+        return (bits[std::size_t(i) >> 6] >> (std::size_t(i) & 63)) & 1;
+    }
+
+    /// The heap bytes the index holds.
+    std::size_t byteSize() const;
+
+private:
+    static constexpr int bucketBits = 12;
+    static constexpr std::size_t bucketCount = std::size_t{1} << bucketBits;
+    static std::size_t bucketOf(const char *triple);
+
+    // Offsets are 32 bits: one question's normal form is far below 4 GiB.
+    struct Entry {
+        const char *text = nullptr;
+        std::uint32_t size = 0;
+        std::uint32_t headSpelledEnd = 0;
+        std::uint32_t headPlainBegin = 0;
+        std::uint32_t headPlainEnd = 0;
+    };
+
+    std::size_t words() const { return (_entries.size() + 63) / 64; }
+
+    std::vector<QByteArray> _blocks;
+    std::vector<Entry> _entries;
+    std::vector<std::uint64_t> _buckets; ///< bucket b's bitmap at words b * words() ..
 };
 
 /// A normal form made on first use: whichever thread asks first computes it,
