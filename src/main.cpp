@@ -17,6 +17,8 @@
 #include <QWindow>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <malloc.h>
+
 #ifdef LUMORA_BENCH_APP
 #include "start_probe.h"
 #endif
@@ -28,6 +30,11 @@ Q_IMPORT_QML_PLUGIN(Lumora_AppPlugin)
 using namespace Qt::Literals::StringLiterals;
 
 int main(int argc, char *argv[]) {
+    // The start's threads fill their heaps fast while the catalog loads; grown
+    // in larger steps, they stall each other less on the process's memory map.
+    // Untouched pad costs no resident memory, and the trim after the first
+    // frame gives back what the start freed.
+    mallopt(M_TOP_PAD, 16 << 20);
     // The desktop's timer starts the app only to show the daily reminder.
     if (lumora::reminder::isNotifyInvocation(argc, argv))
         return lumora::reminder::showReminderNotification(argc, argv);

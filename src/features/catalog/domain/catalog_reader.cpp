@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <condition_variable>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <span>
-#include <thread>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 
 namespace lumora {
@@ -578,14 +580,16 @@ private:
     qsizetype _i = 0;
 };
 
+// The place of the top-level "questions" list, found by `scanLayout`.
 struct Layout {
     Piece questionList;
-    std::vector<Piece> questions;
 };
 
-// The place of the top-level "questions" list and of each of its elements,
-// when the document has the plain shape of a catalog.
-std::optional<Layout> scanLayout(QByteArrayView text) {
+// Finds the top-level "questions" list and hands each of its elements to
+// `onElement` as it is found, when the document has the plain shape of a
+// catalog; nothing otherwise.
+template <typename OnElement>
+std::optional<Layout> scanLayout(QByteArrayView text, OnElement &&onElement) {
     Scan scan(text);
     if (!scan.take('{'))
         return std::nullopt;
@@ -612,7 +616,7 @@ std::optional<Layout> scanLayout(QByteArrayView text) {
                 Piece element;
                 if (!scan.value(element))
                     return std::nullopt;
-                layout->questions.push_back(element);
+                onElement(element);
             } while (scan.take(','));
             if (!scan.take(']'))
                 return std::nullopt;
@@ -645,42 +649,93 @@ bool readQuestionPieces(const char *text, std::span<const Piece> pieces, qsizety
     }
 }
 
-// Below this many questions per thread, another thread costs more than it saves.
-constexpr std::size_t kQuestionsPerThread = 256;
+// Questions are read in batches of this many: enough to outweigh the hand-over
+// between threads, few enough that every thread gets a share.
+constexpr std::size_t kBatch = 256;
+// About this much text per extra thread pays for starting it.
+constexpr qsizetype kBytesPerThread = 512 * 1024;
 
-bool readQuestionsInParts(const char *text, const std::vector<Piece> &pieces, QList<Question> &questions) {
-    const std::size_t threads =
-        std::clamp<std::size_t>(pieces.size() / kQuestionsPerThread, 1, std::max(2u, std::thread::hardware_concurrency()) - 1);
-    std::vector<QList<Question>> parts(threads);
-    std::vector<char> ok(threads, 0);
-    const std::size_t per = (pieces.size() + threads - 1) / threads;
-    const auto run = [&](std::size_t t) {
-        const std::size_t from = std::min(pieces.size(), t * per);
-        const std::size_t to = std::min(pieces.size(), from + per);
-        ok[t] = readQuestionPieces(text, std::span(pieces).subspan(from, to - from), qsizetype(from), parts[t]);
-    };
-    {
-        std::vector<std::jthread> workers;
-        try {
-            for (std::size_t t = 1; t < threads; ++t)
-                workers.emplace_back(run, t);
-        } catch (const std::system_error &) {
-            // No thread to spare: the parts not started are read right here.
-            for (std::size_t t = workers.size() + 1; t < threads; ++t)
-                run(t);
+// The scan finds the questions one after the other while workers read the
+// batches found so far; each batch lands in its own place, so the order of
+// the list is kept.
+class QuestionPipeline {
+public:
+    explicit QuestionPipeline(const char *text) : _text(text) {}
+
+    // From the scan: one more element.
+    void add(const Piece &piece) {
+        const std::lock_guard lock(_mutex);
+        _pieces.push_back(piece);
+        if (_pieces.size() % kBatch == 0)
+            _ready.notify_one();
+    }
+
+    // From the scan: no more elements (`ok` false: the scan gave up).
+    void finish(bool ok) {
+        {
+            const std::lock_guard lock(_mutex);
+            _scanned = true;
+            if (!ok)
+                _failed = true;
         }
-        run(0);
+        _ready.notify_all();
     }
-    if (std::find(ok.begin(), ok.end(), 0) != ok.end())
-        return false;
-    questions.reserve(qsizetype(pieces.size()));
-    for (QList<Question> &part : parts) {
-        for (Question &q : part)
-            questions.append(std::move(q));
-        part = {};
+
+    // Reads batches until none is left; run on every worker and, once its
+    // scan is done, on the scanning thread too.
+    void work() {
+        std::vector<Piece> batch;
+        for (;;) {
+            std::size_t index = 0;
+            {
+                std::unique_lock lock(_mutex);
+                _ready.wait(lock, [&] {
+                    return _failed || _scanned || _pieces.size() >= (_claimed + 1) * kBatch;
+                });
+                const std::size_t from = _claimed * kBatch;
+                if (_failed || from >= _pieces.size())
+                    return;
+                const std::size_t to = std::min(_pieces.size(), from + kBatch);
+                batch.assign(_pieces.begin() + std::ptrdiff_t(from), _pieces.begin() + std::ptrdiff_t(to));
+                index = _claimed++;
+                if (_results.size() <= index)
+                    _results.resize(index + 1);
+            }
+            QList<Question> read;
+            const bool ok = readQuestionPieces(_text, batch, qsizetype(index * kBatch), read);
+            const std::lock_guard lock(_mutex);
+            if (!ok) {
+                _failed = true;
+                _ready.notify_all();
+                return;
+            }
+            _results[index] = std::move(read);
+        }
     }
-    return true;
-}
+
+    // After every worker is done: the questions in order, or false.
+    bool collect(QList<Question> &questions) {
+        if (_failed)
+            return false;
+        questions.reserve(qsizetype(_pieces.size()));
+        for (QList<Question> &batch : _results) {
+            for (Question &q : batch)
+                questions.append(std::move(q));
+            batch = {};
+        }
+        return true;
+    }
+
+private:
+    const char *_text;
+    std::mutex _mutex;
+    std::condition_variable _ready;
+    std::vector<Piece> _pieces;
+    std::vector<QList<Question>> _results;
+    std::size_t _claimed = 0;
+    bool _scanned = false;
+    bool _failed = false;
+};
 
 } // namespace
 
@@ -689,8 +744,22 @@ std::variant<CatalogContent, CatalogError> CatalogReader::read(const json &root)
 }
 
 std::optional<CatalogContent> CatalogReader::readInParts(QByteArrayView text) {
-    const std::optional<Layout> layout = scanLayout(text);
-
+    QuestionPipeline pipeline(text.data());
+    std::optional<Layout> layout;
+    {
+        const std::size_t spare = std::max(2u, std::thread::hardware_concurrency()) - 1;
+        const std::size_t extra = std::min<std::size_t>(spare, std::size_t(text.size() / kBytesPerThread));
+        std::vector<std::jthread> workers;
+        try {
+            for (std::size_t t = 0; t < extra; ++t)
+                workers.emplace_back([&pipeline] { pipeline.work(); });
+        } catch (const std::system_error &) {
+            // Fewer threads: this one reads what the others leave.
+        }
+        layout = scanLayout(text, [&](const Piece &piece) { pipeline.add(piece); });
+        pipeline.finish(layout.has_value());
+        pipeline.work();
+    }
     if (!layout)
         return std::nullopt;
     std::string rest;
@@ -706,9 +775,8 @@ std::optional<CatalogContent> CatalogReader::readInParts(QByteArrayView text) {
     }
     std::optional<std::variant<CatalogContent, CatalogError>> content;
     try {
-        content = readContent(root, [&](const Obj &, QList<Question> &questions) {
-            return readQuestionsInParts(text.data(), layout->questions, questions);
-        });
+        content = readContent(
+            root, [&](const Obj &, QList<Question> &questions) { return pipeline.collect(questions); });
     } catch (...) {
         return std::nullopt;
     }
