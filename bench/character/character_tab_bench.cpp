@@ -23,6 +23,7 @@
 #include "features/avatar/domain/decode_width.h"
 #include "features/avatar/render/avatar_image_cache.h"
 #include "features/avatar/ui/character_view.h"
+#include "support/process_rss.h"
 
 #include <QDeadlineTimer>
 #include <QDirIterator>
@@ -265,17 +266,6 @@ double msBetween(std::chrono::steady_clock::time_point from, std::chrono::steady
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-long rssKib() {
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
 const char *verdict(bool met) { return met ? "met" : "MISSED"; }
 
 } // namespace
@@ -352,7 +342,7 @@ int main(int argc, char **argv) {
         return 2;
     const AvatarImageCache::Usage afterHome = AvatarImageCache::shared().usage();
     const WidthCheck homeWidths = checkWidths(viewsOf(home.screen()), ratio);
-    const long rssHome = rssKib();
+    const long rssHome = bench::rssKib();
     home.close();
     probe.nextFrame();
 
@@ -361,7 +351,7 @@ int main(int argc, char **argv) {
     const AvatarImageCache::Usage afterCharacter = AvatarImageCache::shared().usage();
     const QList<CharacterView *> characterViews = viewsOf(character.screen());
     const WidthCheck characterWidths = checkWidths(characterViews, ratio);
-    const long rssCharacter = rssKib();
+    const long rssCharacter = bench::rssKib();
 
     // The whole grid scrolled through, a frame at every step, and back.
     auto *scroller = findNamed(character.screen(), u"characterScroller"_s);
