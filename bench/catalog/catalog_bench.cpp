@@ -114,6 +114,36 @@ void BM_QueryParagraphAndWord(benchmark::State &state) {
     state.counters["hits"] = double(hits);
 }
 
+// One keystroke as the browser lives it: the search, the hits handed to the
+// list model and the first screenful of rows read as a list view reads them.
+struct KeystrokeTimes {
+    double searchMs = 0;
+    double withModelMs = 0;
+};
+
+KeystrokeTimes typeOnce(const std::shared_ptr<const Catalog> &catalog, const CatalogQuery &query, Instant now,
+                        HitListModel &model, const QList<int> &roles) {
+    using Steady = std::chrono::steady_clock;
+    const auto t0 = Steady::now();
+    QList<CatalogHit> hits = computeCatalogHits(*catalog, query, {}, now);
+    const auto t1 = Steady::now();
+    model.setHits(catalog, std::move(hits));
+    for (int row = 0; row < std::min(model.rowCount(), 20); ++row) {
+        for (int role : roles)
+            benchmark::DoNotOptimize(model.data(model.index(row), role));
+    }
+    const auto t2 = Steady::now();
+    return {std::chrono::duration<double, std::milli>(t1 - t0).count(),
+            std::chrono::duration<double, std::milli>(t2 - t0).count()};
+}
+
+double median(std::vector<double> v) {
+    if (v.empty())
+        return 0.0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 // A keystroke as the browser lives it: the hits of "Übergabe", then of
 // "gericht", each handed to the list model and the first screenful of rows
 // read as a list view reads them. Reports the search alone and with the model.
@@ -125,25 +155,12 @@ void BM_KeystrokeWithListModel(benchmark::State &state) {
     HitListModel model;
     const QList<int> roles = model.roleNames().keys();
     std::vector<double> searchMs, totalMs;
-    using Steady = std::chrono::steady_clock;
     int turn = 0;
     for (auto _ : state) {
-        const auto t0 = Steady::now();
-        QList<CatalogHit> hits = computeCatalogHits(*catalog, queries[turn++ % 2], {}, now);
-        const auto t1 = Steady::now();
-        model.setHits(catalog, std::move(hits));
-        for (int row = 0; row < std::min(model.rowCount(), 20); ++row) {
-            for (int role : roles)
-                benchmark::DoNotOptimize(model.data(model.index(row), role));
-        }
-        const auto t2 = Steady::now();
-        searchMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-        totalMs.push_back(std::chrono::duration<double, std::milli>(t2 - t0).count());
+        const KeystrokeTimes times = typeOnce(catalog, queries[turn++ % 2], now, model, roles);
+        searchMs.push_back(times.searchMs);
+        totalMs.push_back(times.withModelMs);
     }
-    const auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
     state.counters["search_ms"] = median(searchMs);
     state.counters["with_model_ms"] = median(totalMs);
 }
@@ -163,28 +180,13 @@ void BM_KeystrokeTyping(benchmark::State &state) {
     HitListModel model;
     const QList<int> roles = model.roleNames().keys();
     std::vector<std::vector<double>> searchMs(queries.size()), totalMs(queries.size());
-    using Steady = std::chrono::steady_clock;
     std::size_t turn = 0;
     for (auto _ : state) {
         const std::size_t k = turn++ % queries.size();
-        const auto t0 = Steady::now();
-        QList<CatalogHit> hits = computeCatalogHits(*catalog, queries[k], {}, now);
-        const auto t1 = Steady::now();
-        model.setHits(catalog, std::move(hits));
-        for (int row = 0; row < std::min(model.rowCount(), 20); ++row) {
-            for (int role : roles)
-                benchmark::DoNotOptimize(model.data(model.index(row), role));
-        }
-        const auto t2 = Steady::now();
-        searchMs[k].push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-        totalMs[k].push_back(std::chrono::duration<double, std::milli>(t2 - t0).count());
+        const KeystrokeTimes times = typeOnce(catalog, queries[k], now, model, roles);
+        searchMs[k].push_back(times.searchMs);
+        totalMs[k].push_back(times.withModelMs);
     }
-    const auto median = [](std::vector<double> v) {
-        if (v.empty())
-            return 0.0;
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
     double worstSearch = 0, worstTotal = 0;
     for (std::size_t k = 0; k < queries.size(); ++k) {
         worstSearch = std::max(worstSearch, median(searchMs[k]));
