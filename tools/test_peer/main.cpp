@@ -7,7 +7,8 @@
 using namespace Qt::Literals::StringLiterals;
 
 // Runs the loopback peer on its own, so the app can be tried by hand against
-// it (build the app with LUMORA_BACKEND_URL=http://127.0.0.1:<port>).
+// it (build the app with LUMORA_BACKEND_URL set to the address it prints).
+// It takes a free port unless told otherwise, since a fixed one can be taken.
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"lumora_test_peer"_s);
@@ -15,7 +16,7 @@ int main(int argc, char **argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Loopback server of the Lumora economy protocol, for trying by hand."_s);
     parser.addHelpOption();
-    const QCommandLineOption portOption(u"port"_s, u"Port on 127.0.0.1 (0 picks a free one)."_s, u"N"_s, u"8765"_s);
+    const QCommandLineOption portOption(u"port"_s, u"Port on 127.0.0.1 (0 picks a free one)."_s, u"N"_s, u"0"_s);
     const QCommandLineOption balanceOption(u"balance"_s, u"Coins every new profile starts with."_s, u"COINS"_s,
                                            u"0"_s);
     const QCommandLineOption priceOption(u"price"_s, u"An item on sale, as ITEM=COINS; repeatable."_s,
