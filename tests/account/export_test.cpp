@@ -3,6 +3,7 @@
 #include "data/db/schema.h"
 #include "features/account/data/user_data_export.h"
 
+#include "support/file_modes.h"
 #include "support/temp_dir.h"
 
 #include <QDir>
@@ -13,6 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
+#include <vector>
+
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace lumora;
@@ -100,8 +106,106 @@ TEST(UserDataExport, AFailedWriteLeavesTheEarlierExportIntact) {
     const QString folder = dir.file(u"Dokumente"_s);
     const QString path = writeUserDataExport(folder, kMoment, "früher");
     ASSERT_TRUE(setReadOnly(folder, true)) << "cannot make a folder read-only here";
-    EXPECT_THROW(writeUserDataExport(folder, kMoment, "später"), ExportError);
+    QString message;
+    try {
+        writeUserDataExport(folder, kMoment, "später");
+    } catch (const ExportError &e) {
+        message = e.message();
+    }
     setReadOnly(folder, false);
+    EXPECT_EQ(message, u"Der Zugriff auf den Ordner „"_s + QDir(folder).absolutePath() +
+                           u"“ wurde verweigert; die Exportdatei wurde nicht gespeichert."_s);
     EXPECT_EQ(readAll(path), QByteArray("früher"));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
+}
+
+TEST(UserDataExport, TheFileIsTheLearnersAlone) {
+    ScopedUmask usual;
+    TempDir dir;
+    const QString folder = dir.file(u"Dokumente"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // An export of an earlier version, readable by everyone.
+    QFile earlier(QDir(folder).filePath(exportFileName(kMoment)));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.close();
+    ASSERT_EQ(permissionsOf(earlier.fileName()), 0644);
+    for (const char *round : {"over the earlier export", "as a new file"}) {
+        SCOPED_TRACE(round);
+        const QString path = writeUserDataExport(folder, kMoment, "{}");
+        EXPECT_EQ(permissionsOf(path), 0600);
+        QFile::remove(path);
+    }
+}
+
+TEST(UserDataExport, ALinkAtTheNameIsReplacedNotWrittenThrough) {
+    TempDir dir;
+    const QString folder = dir.file(u"Dokumente"_s);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString other = dir.file(u"fremd.txt"_s);
+    {
+        QFile f(other);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("fremde Daten");
+    }
+    const QString name = QDir(folder).filePath(exportFileName(kMoment));
+    ASSERT_TRUE(QFile::link(other, name));
+
+    const QString path = writeUserDataExport(folder, kMoment, "{\"format\": 1}");
+    EXPECT_EQ(readAll(other), QByteArray("fremde Daten"));
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(readAll(path), QByteArray("{\"format\": 1}"));
+    EXPECT_EQ(permissionsOf(path), 0600);
+}
+
+TEST(UserDataExport, WriteFailuresAreToldInGermanAndLeaveNoPartialFile) {
+    // /dev/full fails every write the way a full disk does.
+    const privatefiles::FillStep fullDisk = [](int, QByteArrayView content) {
+        const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+        if (full < 0)
+            return errno;
+        const int error = privatefiles::writeAll(full, content);
+        ::close(full);
+        return error;
+    };
+    if (::access("/dev/full", W_OK) != 0)
+        GTEST_SKIP() << "no /dev/full here";
+    struct Case {
+        const char *name;
+        std::function<void(const QString &folder)> before;
+        privatefiles::FillStep fill;
+        QString message;
+        QByteArray earlier; ///< what stays at the name afterwards; empty: a folder
+    };
+    const QString nameInFolder = exportFileName(kMoment);
+    const std::vector<Case> cases = {
+        {"a full disk",
+         [](const QString &folder) { writeUserDataExport(folder, kMoment, "früher"); },
+         fullDisk, u"Auf dem Datenträger ist kein Platz mehr frei; die Exportdatei wurde nicht gespeichert."_s,
+         "früher"},
+        {"a folder at the file's name",
+         [&](const QString &folder) { QDir().mkpath(QDir(folder).filePath(nameInFolder)); },
+         privatefiles::writeAll, u"Die Exportdatei konnte nicht geschrieben werden ("_s, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const QString folder = dir.file(u"Dokumente"_s);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        c.before(folder);
+        QString message;
+        try {
+            writeUserDataExport(folder, kMoment, QByteArray("später").repeated(10000), c.fill);
+            ADD_FAILURE() << "the write did not fail";
+        } catch (const ExportError &e) {
+            message = e.message();
+        }
+        EXPECT_TRUE(message.startsWith(c.message)) << message.toStdString();
+        const QString path = QDir(folder).filePath(nameInFolder);
+        if (c.earlier.isEmpty())
+            EXPECT_TRUE(QFileInfo(path).isDir());
+        else
+            EXPECT_EQ(readAll(path), c.earlier);
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{nameInFolder});
+    }
 }

@@ -4,6 +4,7 @@
 #include "data/db/schema.h"
 
 #include "boot_fixture.h"
+#include "support/file_modes.h"
 
 #include <QDir>
 #include <QFile>
@@ -229,6 +230,7 @@ TEST(Boot, RetryOpensTheDatabaseAfreshOnceTheCauseIsGone) {
 }
 
 TEST(Boot, ResetMovesTheFilesAsideAndStartsWithANewProfile) {
+    ScopedUmask usual;
     BootFixture fx;
     ASSERT_TRUE(fx.runToEnd([&] { fx.boot->start(); }));
     const QString firstProfile = fx.boot->data().localProfileId;
@@ -248,6 +250,8 @@ TEST(Boot, ResetMovesTheFilesAsideAndStartsWithANewProfile) {
     ASSERT_EQ(fx.boot->state(), BootController::State::Succeeded) << fx.boot->errorText().toStdString();
     EXPECT_NE(fx.boot->data().localProfileId, firstProfile);
     EXPECT_TRUE(QFile::exists(fx.data.file(u"lumora-20260314091502123.sqlite.bak"_s)));
+    EXPECT_EQ(permissionsOf(fx.data.file(u"lumora-20260314091502123.sqlite.bak"_s)), 0600);
+    EXPECT_EQ(permissionsOf(fx.data.file(u"lumora.sqlite"_s)), 0600) << "the fresh store";
     EXPECT_EQ(fx.query([](Db &db) { return db.count<LedgerRow>(col(&LedgerRow::rewardKey) == u"start"_s); }), 1);
 }
 
@@ -263,6 +267,20 @@ TEST(LocalDataReset, NamesAndOnlyExistingFiles) {
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.backups, (QStringList{u"lumora-20260314091502123.sqlite.bak"_s, u"lumora-20260314091502123.sqlite-shm.bak"_s}));
     EXPECT_FALSE(QFile::exists(dir.file(u"lumora.sqlite"_s)));
+}
+
+TEST(LocalDataReset, BackupsOfFilesLeftReadableAreTheOwnersAlone) {
+    ScopedUmask usual;
+    test::TempDir dir;
+    writeFile(dir.file(u"lumora.sqlite"_s), "db");
+    writeFile(dir.file(u"lumora.sqlite-wal"_s), "wal");
+    ASSERT_EQ(permissionsOf(dir.file(u"lumora.sqlite"_s)), 0644);
+    const auto result = LocalDataReset::moveAside(dir.path(), Instant::fromUtc(2026, 3, 14, 9, 15, 2, 123));
+    ASSERT_TRUE(result.ok);
+    for (const QString &backup : result.backups) {
+        SCOPED_TRACE(backup.toStdString());
+        EXPECT_EQ(permissionsOf(dir.file(backup)), 0600);
+    }
 }
 
 TEST(LocalDataReset, AFailedRenameUndoesTheOnesDone) {

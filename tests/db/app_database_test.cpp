@@ -1,14 +1,17 @@
 #include "data/db/app_database.h"
 #include "data/db/schema.h"
 
+#include "support/file_modes.h"
 #include "support/temp_dir.h"
 #include "support/db_settle.h"
 #include "support/event_wait.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <future>
 #include <numeric>
 
@@ -233,4 +236,40 @@ TEST(AppDatabase, TemporaryDirectoryIsSetOncePerProcess) {
     db->run([](Db &) {}).waitForFinished();
     EXPECT_FALSE(schema::setTemporaryDirectoryOnce(dir.path()));
     ASSERT_NE(sqlite3_temp_directory, nullptr);
+}
+
+TEST(AppDatabase, TheFolderAndTheStoreAreTheOwnersAlone) {
+    test::ScopedUmask usual;
+    struct Case {
+        const char *name;
+        std::function<void(const QString &folder)> before;
+    };
+    const std::vector<Case> cases = {
+        {"a first start", [](const QString &) {}},
+        {"a folder and files left readable by an earlier version",
+         [](const QString &folder) {
+             ASSERT_TRUE(QDir().mkpath(folder));
+             for (const char *name : {"lumora.sqlite", "lumora.sqlite-wal", "lumora.sqlite-shm"}) {
+                 QFile file(QDir(folder).filePath(QString::fromLatin1(name)));
+                 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             }
+             ASSERT_EQ(test::permissionsOf(folder), 0755);
+             ASSERT_EQ(test::permissionsOf(QDir(folder).filePath(u"lumora.sqlite-wal"_s)), 0644);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        const QString folder = dir.file(u"share/Lumora"_s);
+        c.before(folder);
+        auto db = AppDatabase::open({folder, dir.path()});
+        db->run([](Db &d) { d.upsert(Settings::insert(u"app"_s, u"{}"_s)); }).waitForFinished();
+        EXPECT_EQ(test::permissionsOf(folder), 0700);
+        // While the database is open, its log and shared memory stand beside it.
+        for (const char *name : {"lumora.sqlite", "lumora.sqlite-wal", "lumora.sqlite-shm"}) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(test::permissionsOf(QDir(folder).filePath(QString::fromLatin1(name))), 0600);
+        }
+        EXPECT_EQ(test::permissionsOf(dir.file(u"share"_s)), 0755) << "only the app's own folder is closed";
+    }
 }

@@ -1,5 +1,7 @@
 #include "app/boot/local_data_reset.h"
 
+#include "core/util/private_files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,6 +49,9 @@ LocalDataReset::Result LocalDataReset::moveAside(const QString &directory, Insta
             result.backups.clear();
             return result;
         }
+        // A store of an earlier version may still be readable by others; its
+        // backup, kept for good, is not.
+        privatefiles::restrictToOwner(to);
         done.emplace_back(from, to);
         result.backups << QFileInfo(to).fileName();
     }

@@ -2,6 +2,8 @@
 
 #include "data/db/schema.h"
 
+#include "core/util/private_files.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -75,7 +77,8 @@ Db &AppDatabase::connection() {
         if (_filePath.isEmpty())
             throw DbError(DbError::Kind::Open, u"Kein Verzeichnis für die lokalen Daten gefunden."_s);
         const QString directory = QFileInfo(_filePath).absolutePath();
-        if (!QDir().mkpath(directory))
+        // The folder holds the learner's notes and history, and backups of them.
+        if (privatefiles::makePrivateDirectory(directory) != 0)
             throw DbError(DbError::Kind::Open, u"Das Verzeichnis für die lokalen Daten kann nicht angelegt werden: "_s + directory);
         _db = schema::openAndMigrate(_filePath, _options);
         _db->setCommitListener([this](const std::set<std::string> &tables) { onCommit(tables); });

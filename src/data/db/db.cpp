@@ -1,5 +1,7 @@
 #include "data/db/db.h"
 
+#include "core/util/private_files.h"
+
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -87,6 +89,12 @@ const SqlValue &SqlRow::value(std::string_view name) const {
 }
 
 std::unique_ptr<Db> Db::openFile(const QString &path, const OpenOptions &options) {
+    // SQLite would make the file as 0644 under the usual umask, and its "-wal"
+    // and "-shm" companions take the file's own mode. Made private before
+    // SQLite opens it, all three are. When this fails, SQLite tells why.
+    privatefiles::ensurePrivateFile(path);
+    for (const QString &companion : {u"-wal"_s, u"-shm"_s})
+        privatefiles::restrictToOwner(path + companion);
     sqlite3 *handle = nullptr;
     const QByteArray file = path.toUtf8();
     const int rc = sqlite3_open_v2(file.constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

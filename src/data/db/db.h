@@ -80,7 +80,8 @@ struct OpenOptions {
 class Db {
 public:
     /// Opens (creating when missing) the SQLite file at `path` for reading and
-    /// writing. Throws DbError of kind Open; a write-protected file is refused.
+    /// writing, readable by its owner only. Throws DbError of kind Open; a
+    /// write-protected file is refused.
     static std::unique_ptr<Db> openFile(const QString &path, const OpenOptions &options = {});
     ~Db();
 

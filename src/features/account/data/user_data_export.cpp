@@ -1,13 +1,15 @@
 #include "features/account/data/user_data_export.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cerrno>
 #include <string_view>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace lumora {
 
@@ -65,6 +67,22 @@ Json rowsOf(db::Db &db, const char *table, bool settings) {
     return rows;
 }
 
+// Worded like the database's own errors; the rare rest keeps the system's text.
+QString writeErrorText(int code, const QString &directory) {
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+        return u"Auf dem Datenträger ist kein Platz mehr frei; die Exportdatei wurde nicht gespeichert."_s;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return u"Der Zugriff auf den Ordner „"_s + QDir::toNativeSeparators(directory) +
+               u"“ wurde verweigert; die Exportdatei wurde nicht gespeichert."_s;
+    default:
+        return u"Die Exportdatei konnte nicht geschrieben werden ("_s + qt_error_string(code) + u")."_s;
+    }
+}
+
 } // namespace
 
 QByteArray buildUserDataExport(db::Db &db, const QString &catalogVersion, const QDateTime &exportedAt) {
@@ -84,21 +102,14 @@ QString exportFileName(const QDateTime &moment) {
     return QStringLiteral("lumora-export-%1.json").arg(moment.toLocalTime().date().toString(u"yyyy-MM-dd"));
 }
 
-QString writeUserDataExport(const QString &directory, const QDateTime &moment, const QByteArray &content) {
+QString writeUserDataExport(const QString &directory, const QDateTime &moment, const QByteArray &content,
+                            const privatefiles::FillStep &fill) {
     QDir dir(directory);
     if (!dir.exists() && !dir.mkpath(QStringLiteral(".")))
         throw ExportError(QStringLiteral("Der Ordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(directory)));
     const QString path = dir.absoluteFilePath(exportFileName(moment));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ExportError(file.errorString());
-    if (file.write(content) != content.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        throw ExportError(error);
-    }
-    if (!file.commit())
-        throw ExportError(file.errorString());
+    if (const int error = privatefiles::writePrivateFile(path, content, fill))
+        throw ExportError(writeErrorText(error, dir.absolutePath()));
     return QDir::toNativeSeparators(path);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/private_files.h"
 #include "data/db/db.h"
 
 #include <QByteArray>
@@ -28,10 +29,13 @@ QByteArray buildUserDataExport(db::Db &db, const QString &catalogVersion, const 
 QString exportFileName(const QDateTime &moment);
 
 /// Writes `content` as the day's export file into `directory` (made when
-/// missing) and gives its full path. The text goes to a temporary file beside
-/// the target that then replaces it, so a failed write leaves the earlier
-/// export of the day as it was. Throws `ExportError`.
-QString writeUserDataExport(const QString &directory, const QDateTime &moment, const QByteArray &content);
+/// missing) and gives its full path. The file is the learner's alone (0600),
+/// written to a private temporary file beside the target that then replaces
+/// it: a failed write leaves the earlier export of the day as it was, and a
+/// link standing at the name is replaced, never written through. `fill` puts
+/// the bytes into the file (a test makes it fail). Throws `ExportError`.
+QString writeUserDataExport(const QString &directory, const QDateTime &moment, const QByteArray &content,
+                            const privatefiles::FillStep &fill = privatefiles::writeAll);
 
 /// The platform's documents folder; throws `ExportError` when there is none.
 QString documentsDirectory();
