@@ -66,11 +66,11 @@ int main(int argc, char *argv[]) {
     lumora::bench::applyAssetRoot(platform);
 #endif
     // A second launch on the same store brings the running window forward
-    // and ends before it opens the database.
+    // and ends before it opens the database. The store stays locked for this
+    // process's life.
     lumora::SingleInstance instance(platform.dataDirectory);
-    if (instance.handOverToRunning())
+    if (!instance.start())
         return 0;
-    instance.listen();
 
     lumora::AppRoot root(std::move(platform));
 

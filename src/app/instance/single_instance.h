@@ -2,38 +2,83 @@
 
 #include <QLocalServer>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
+#include <chrono>
+#include <functional>
+
+class QLocalSocket;
+
 namespace lumora {
+
+/// True when the process at the other end of a connected local socket runs
+/// as this process's user. Anything else (another user, not a socket, no
+/// answer from the kernel) is false.
+bool peerIsSameUser(qintptr socketDescriptor);
+
+struct SingleInstanceOptions {
+    /// Connections served at a time; a later launch only says one line, so
+    /// more than a few at once come from something else and are closed.
+    int maxClients = 8;
+    /// A connection that has not asked to be brought forward by then is
+    /// dropped, so idle ones cannot pile up.
+    std::chrono::milliseconds idleTimeout = std::chrono::seconds(2);
+    /// Who may talk on the channel, asked for both ends.
+    std::function<bool(qintptr socketDescriptor)> peerCheck = peerIsSameUser;
+};
 
 /// One running app per local store. Two instances on one database would
 /// fight over its write lock and show each other stale values, so a second
 /// launch asks the running one to bring its window to the front and exits.
-/// The channel is a local socket named after the data directory, so another
-/// user, or a test on its own directory, never meets this one.
+///
+/// Which process is the instance is decided by a lock on a file in the data
+/// directory: the kernel drops it when its holder ends in any way, so a crash
+/// never blocks the next start, and no socket, stale or foreign, lets a second
+/// one in. The local socket only carries "come to the front"; it lives in the
+/// user's private runtime folder and talks only to processes of the same user.
 class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
-    explicit SingleInstance(const QString &dataDirectory, QObject *parent = nullptr);
+    explicit SingleInstance(const QString &dataDirectory, SingleInstanceOptions options = {}, QObject *parent = nullptr);
+    ~SingleInstance() override;
 
-    /// Tells a running instance to come forward. True when one answered;
-    /// the caller then exits.
+    /// Decides the start. True: this process is the store's instance and
+    /// listens for later launches. False: another process holds the store;
+    /// it was asked to come forward, and the caller exits.
+    bool start();
+
+    /// Tells a running instance to come forward. True when it confirmed.
     bool handOverToRunning();
-    /// Takes the channel for this process; later launches reach it. A socket
-    /// left behind by a crashed instance is cleared first.
-    bool listen();
 
-    /// The channel's name for a data directory.
-    static QString serverName(const QString &dataDirectory);
+    /// The channel for this store; empty when the user has no private folder
+    /// to put it in (the lock still decides the start then).
+    QString socketPath() const { return _socketPath; }
+    QString lockPath() const;
+
+    /// The folder for the channel: the session's runtime folder when it is
+    /// ours alone, else one of our own in the temporary folder, created for
+    /// this user only. Empty when neither can be trusted.
+    static QString privateRuntimeDirectory();
 
 signals:
     /// A later launch wants this instance's window in front.
     void activationRequested();
 
 private:
-    QString _name;
+    enum class Claim { Taken, HeldElsewhere, Unavailable };
+    Claim claimStore();
+    bool listen();
+    void serve(QLocalSocket *socket);
+    void drop(QLocalSocket *socket);
+
+    QString _dataDirectory;
+    SingleInstanceOptions _options;
+    QString _socketPath;
+    int _lockFd = -1;
     QLocalServer _server;
+    QSet<QLocalSocket *> _clients;
 };
 
 } // namespace lumora
