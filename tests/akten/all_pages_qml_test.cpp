@@ -102,6 +102,39 @@ TEST(AktenSubjectAchievementPages, EveryPageLoadsWithoutWarningsOrDeadControls) 
     }
 }
 
+/// The item's rectangle in `to`'s coordinates.
+QRectF rectIn(QQuickItem *item, QQuickItem *to) {
+    return item->mapRectToItem(to, QRectF(0, 0, item->width(), item->height()));
+}
+
+TEST(AktenSubjectAchievementPages, TheCompletedHeaderStacksSubtitleStampsLineAndStamp) {
+    Progressed fx;
+    // A stamped final round completes the Akte.
+    fx.query([&](db::Db &db) {
+        db.rawUpdate("INSERT INTO akte_progress (akte_id, stage, best_correct, best_total, stamped_at) "
+                     "VALUES (?, 0, 5, 5, '2026-03-13T11:00:00.000Z')",
+                     {fx.akteId}, {"akte_progress"});
+    });
+    ASSERT_TRUE(settle(fx.boot->database()));
+    Page page(fx.pages()[1], *fx.session, {420, 860}, false);
+    ASSERT_TRUE(page.root) << page.warningText();
+    QQuickItem *header = page.find(u"akteHeader"_s);
+    QQuickItem *subtitle = page.find(u"akteSubtitle"_s);
+    QQuickItem *line = page.find(u"akteStampsLine"_s);
+    QQuickItem *stamp = page.find(u"akteHeaderStamp"_s);
+    ASSERT_TRUE(header && subtitle && line && stamp);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stamp->isVisible(); }, kEventWait));
+    EXPECT_EQ(stamp->property("label").toString(), u"ABGESCHL."_s);
+    const QRectF s = rectIn(subtitle, header);
+    const QRectF l = rectIn(line, header);
+    const QRectF m = rectIn(stamp, header);
+    EXPECT_GT(s.height(), 0);
+    EXPECT_LE(s.bottom(), l.top()) << "the subtitle above the stamps line";
+    EXPECT_LE(l.bottom(), m.top()) << "the stamps line above the stamp";
+    EXPECT_LE(m.bottom(), header->height() - 16) << "the stamp inside the header's padding";
+    EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+}
+
 TEST(AktenSubjectAchievementPages, Screenshots) {
     const QString dir = qEnvironmentVariable("LUMORA_AKTEN_SCREENSHOTS");
     if (dir.isEmpty())

@@ -76,6 +76,58 @@ TEST(CatalogPages, OverviewLoadsWithoutWarnings) {
     EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
 }
 
+/// Every item under `from`, itself included.
+QList<QQuickItem *> allItems(QQuickItem *from) {
+    QList<QQuickItem *> out{from};
+    for (QQuickItem *child : from->childItems())
+        out += allItems(child);
+    return out;
+}
+
+// The bar is narrower than its chips at most widths; a chip at its edge is
+// cut by the bar, not shortened, and a drag brings the rest into view.
+TEST(CatalogPages, EveryFilterChipShowsItsWholeLabelWithinReach) {
+    FakeCatalogSource source(smallCatalog(), u"CivilProcedure"_s);
+    for (const QSize size : {QSize(360, 800), QSize(420, 800), QSize(600, 800), QSize(1280, 800)}) {
+        SCOPED_TRACE(size.width());
+        Page page(u"CatalogScreen"_s, source, size);
+        ASSERT_TRUE(page.root) << page.warningText();
+        page.settle();
+        QQuickItem *bar = findItem(page.root, u"filterRow"_s);
+        ASSERT_TRUE(bar);
+        QStringList labels;
+        for (QQuickItem *item : allItems(bar)) {
+            if (!item->inherits("QQuickText") || !item->isVisible() || item->property("text").toString().isEmpty())
+                continue;
+            labels << item->property("text").toString();
+            EXPECT_FALSE(item->property("truncated").toBool()) << labels.last().toStdString();
+            EXPECT_LE(item->property("contentWidth").toReal(), item->width() + 0.5) << labels.last().toStdString();
+        }
+        for (const QString &name : {u"Favoriten"_s, u"Teilbereich"_s, u"Thema"_s, u"Fragetyp"_s, u"Schwierigkeit"_s,
+                                    u"Lernstatus"_s, u"Alle Fragen"_s})
+            EXPECT_TRUE(labels.contains(name)) << name.toStdString();
+        // A drag to the left brings the last chip wholly into the bar.
+        const QRectF barRect = bar->mapRectToItem(page.root, QRectF(0, 0, bar->width(), bar->height()));
+        QQuickWindow *w = page.window.get();
+        const QPoint start(int(barRect.right()) - 10, int(barRect.center().y()));
+        QTest::mousePress(w, Qt::LeftButton, {}, start);
+        for (int x = start.x(); x > start.x() - 2000 && x > 0; x -= 20)
+            QTest::mouseMove(w, QPoint(x, start.y()));
+        QTest::mouseMove(w, QPoint(1, start.y()));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(1, start.y()));
+        QQuickItem *last = nullptr;
+        for (QQuickItem *item : allItems(bar))
+            if (item->inherits("QQuickText") && item->property("text").toString() == u"Alle Fragen"_s)
+                last = item;
+        ASSERT_TRUE(last);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !bar->property("moreAfter").toBool(); }, kEventWait))
+            << "contentX " << bar->property("contentX").toReal();
+        const QRectF lastRect = last->mapRectToItem(page.root, QRectF(0, 0, last->width(), last->height()));
+        EXPECT_LE(lastRect.right(), barRect.right());
+        EXPECT_GE(lastRect.left(), barRect.left());
+    }
+}
+
 TEST(CatalogPages, TypingListsHitsAndWideSelectionShowsTheDetail) {
     FakeCatalogSource source(smallCatalog(), u"CivilProcedure"_s);
     Page page(u"CatalogScreen"_s, source, {1200, 800});

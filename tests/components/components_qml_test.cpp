@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
@@ -205,6 +207,59 @@ TEST(ComponentsQml, QuestionTypographySetsItsSubtreeInTheSerifFace) {
     EXPECT_EQ(child(root.get(), "outside")->property("font").value<QFont>().family(), u"Instrument Sans"_s);
     EXPECT_EQ(child(root.get(), "inside")->property("font").value<QFont>().family(), u"Times New Roman"_s);
     EXPECT_TRUE(e.warnings.isEmpty()) << e.warningText();
+}
+
+namespace {
+
+/// The contrast ratio of two opaque colours, from their relative luminance.
+double contrast(QColor a, QColor b) {
+    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    auto luminance = [&](QColor c) {
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+// The stamp's ring on the page: the brand red on the light page, and in the
+// dark theme a red that stands out from the dark page by at least the 3 : 1
+// a picture needs.
+TEST(ComponentsQml, StampStandsOutOnThePageInBothThemes) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        Engine e;
+        e.theme.setMode(dark ? Theme::Mode::Dark : Theme::Mode::Light);
+        e.theme.finishTransition();
+        auto window = e.create(uR"(
+            import QtQuick
+            import QtQuick.Window
+            import Lumora.Theme
+            import Lumora.Design
+            Window {
+                width: 100; height: 100; visible: true
+                color: Theme.pageBackground
+                StampMark { size: 76; label: "ERLEDIGT" }
+            })"_s);
+        auto *w = qobject_cast<QQuickWindow *>(window.get());
+        ASSERT_TRUE(w) << e.warningText();
+        ASSERT_TRUE(waitForSettledFrame(w));
+        const QImage shot = w->grabWindow();
+        const QColor page = e.theme.pageBackground();
+        // The middle of the outer ring's stroke, right of the centre: 38 + 0.92 × 38.
+        const QColor ring = shot.pixelColor(73, 38);
+        const QColor ink = e.theme.colors().primary;
+        auto blend = [&](float c, float p) { return 0.9f * c + 0.1f * p; };
+        EXPECT_NEAR(ring.redF(), blend(ink.redF(), page.redF()), 0.03);
+        EXPECT_NEAR(ring.greenF(), blend(ink.greenF(), page.greenF()), 0.03);
+        EXPECT_NEAR(ring.blueF(), blend(ink.blueF(), page.blueF()), 0.03);
+        EXPECT_GE(contrast(ring, page), 3.0) << ring.name().toStdString() << " on " << page.name().toStdString();
+        if (!dark)
+            EXPECT_EQ(ink.rgb(), 0xFFBA0C2Fu) << "the brand red";
+        EXPECT_TRUE(e.warnings.isEmpty()) << e.warningText();
+    }
 }
 
 // Writes the gallery of every component in light and dark to the directory

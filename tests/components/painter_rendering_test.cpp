@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <string>
 
 using namespace lumora;
 using namespace Qt::Literals::StringLiterals;
@@ -70,6 +72,51 @@ TEST(PainterRendering, StampRingsInBrandRedAtItsOpacity) {
         EXPECT_EQ(qAlpha(stamp.pixel(90, 50)), 0) << "between the rings";
         EXPECT_EQ(qAlpha(stamp.pixel(1, 1)), 0) << "outside the stamp";
     }
+}
+
+TEST(PainterRendering, StampLabelStaysInsideTheInnerRing) {
+    // Every pixel the label adds to the bare stamp lies inside the inner
+    // ring's inner edge, at every size and with every label the pages use.
+    for (const int size : {48, 52, 64, 76, 200}) {
+        for (const QString &label : {u"ERLEDIGT"_s, u"ABGESCHL."_s, u"ABGESCHLOSSEN"_s}) {
+            SCOPED_TRACE(label.toStdString() + " at " + std::to_string(size));
+            const StampGeometry g = stampGeometry(size, 0.9);
+            const QImage bare = render({size, size}, [&](QPainter &p) { paintStamp(p, g, QString()); });
+            const QImage stamp = render({size, size}, [&](QPainter &p) { paintStamp(p, g, label); });
+            const qreal innerEdge = g.innerRingRadius - g.innerRingWidth / 2;
+            int labelPixels = 0;
+            qreal farthest = 0;
+            for (int y = 0; y < size; ++y) {
+                for (int x = 0; x < size; ++x) {
+                    if (qAbs(qAlpha(stamp.pixel(x, y)) - qAlpha(bare.pixel(x, y))) <= 8)
+                        continue;
+                    ++labelPixels;
+                    farthest = qMax(farthest, std::hypot(x + 0.5 - g.radius, y + 0.5 - g.radius));
+                }
+            }
+            EXPECT_GT(labelPixels, 0) << "the label is painted";
+            // Half a pixel of anti-aliasing around the glyphs' edges.
+            EXPECT_LE(farthest, innerEdge + 0.5) << "inner edge at " << innerEdge;
+
+            // As large as the ring allows: the block's lower corners touch the
+            // room left inside the ring, or the label keeps its nominal size.
+            const StampLabelFit fit = fitStampLabel(g, label);
+            const qreal reach = std::hypot(fit.block.width() / 2, fit.block.bottom());
+            if (fit.scale < 1)
+                EXPECT_NEAR(reach, g.innerRingRadius - 1.5 * g.innerRingWidth, 1e-6);
+            else
+                EXPECT_LE(reach, g.innerRingRadius - 1.5 * g.innerRingWidth);
+            EXPECT_NEAR(fit.block.center().x(), 0, 1e-9) << "centred";
+            EXPECT_DOUBLE_EQ(fit.block.top(), g.labelTop);
+        }
+    }
+}
+
+TEST(PainterRendering, StampTakesTheInkItIsGiven) {
+    const QImage stamp = render({100, 100}, [](QPainter &p) {
+        paintStamp(p, stampGeometry(100, 0.9, QColor::fromRgba(0xFFEA5E73)), u"ERLEDIGT"_s);
+    });
+    EXPECT_TRUE(near(stamp, 96, 50, qRgba(0xEA, 0x5E, 0x73, qRound(0.9 * 255)))) << "outer ring";
 }
 
 TEST(PainterRendering, FolderPanelsPlateAndStageDots) {

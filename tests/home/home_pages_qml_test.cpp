@@ -7,10 +7,16 @@
 #include "support/qml_page_harness.h"
 #include "support/event_wait.h"
 
+#include "data/db/tables/learning_state_tables.h"
+
 #include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QtMath>
 #include <QQuickItem>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <string>
 #include <tuple>
 
 Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
@@ -168,6 +174,86 @@ TEST(HomePages, NarrowHeroOrLargeTextHidesTheAvatar) {
     page.theme->setTextScale(1.5);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !page.shows(u"heroAvatar"_s); }, kEventWait));
     EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+}
+
+/// Every item under `from`, itself included.
+QList<QQuickItem *> allItems(QQuickItem *from) {
+    QList<QQuickItem *> out{from};
+    for (QQuickItem *child : from->childItems())
+        out += allItems(child);
+    return out;
+}
+
+/// The rectangle the text's lines cover, in `to`'s coordinates.
+QRectF paintedRectIn(QQuickItem *text, QQuickItem *to) {
+    const qreal w = text->property("contentWidth").toReal();
+    const qreal h = text->property("contentHeight").toReal();
+    const int align = text->property("horizontalAlignment").toInt();
+    const qreal x = align == Qt::AlignRight ? text->width() - w : align == Qt::AlignHCenter ? (text->width() - w) / 2 : 0;
+    return text->mapRectToItem(to, QRectF(x, 0, w, h));
+}
+
+/// Where the avatar puts paint, in `to`'s coordinates: every pixel of its
+/// own picture that is more than faintly painted.
+QList<QPointF> paintedPixels(CharacterView *view, QQuickItem *to) {
+    QImage picture(QSize(qCeil(view->width()), qCeil(view->height())), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    view->paint(&painter);
+    painter.end();
+    QList<QPointF> out;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) > 24)
+                out << view->mapToItem(to, QPointF(x + 0.5, y + 0.5));
+    return out;
+}
+
+TEST(HomePages, TheHeroAvatarLeavesTheTextsFree) {
+    loadAppFonts();
+    SessionFixture fx;
+    fx.session->settings()->setActiveExam(fx.firstArea()).waitForFinished();
+    // The day's goal met: the middle band's longest line, "12 Fragen heute beantwortet".
+    fx.query([&](db::Db &db) {
+        auto today = db::DailyStats::insert(u"2026-03-14"_s);
+        today.set(&db::DailyStatRow::answered, qint64(12)).set(&db::DailyStatRow::goalMet, true);
+        db.insert(today);
+    });
+    ASSERT_TRUE(settle(fx.boot->database()));
+    // The starting avatar, and the one that reaches furthest to the left.
+    for (const QString &avatarId : {QString(), u"avatar.mit_dem_rad_zur_pruefung"_s}) {
+        for (const int width : {420, 362, 600, 839}) {
+            SCOPED_TRACE(avatarId.toStdString() + " at " + std::to_string(width));
+            Page page(u"HomeScreen"_s, *fx.session, {width, 860});
+            ASSERT_TRUE(page.root) << page.warningText();
+            page.theme->setReducedMotion(true);
+            auto *avatar = qobject_cast<CharacterView *>(page.find(u"heroAvatar"_s));
+            ASSERT_TRUE(avatar);
+            ASSERT_TRUE(avatar->isVisible());
+            if (!avatarId.isEmpty())
+                avatar->setProperty("avatarId", avatarId);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return avatar->isReady() && avatar->figureInset() > 0; }, kEventWait));
+            ASSERT_TRUE(page.texts().contains(u"12 Fragen heute beantwortet"_s));
+            ASSERT_TRUE(test::waitForSettledFrame(page.window.get()));
+            if (width == 420 && avatarId.isEmpty() && !screenshotDir().isEmpty())
+                EXPECT_TRUE(page.grab(screenshotDir() + u"/home-420x860-goal-met.png"_s));
+            const QList<QPointF> figure = paintedPixels(avatar, page.root);
+            ASSERT_GT(figure.size(), 1000);
+            QQuickItem *hero = page.find(u"flagHero"_s);
+            ASSERT_TRUE(hero);
+            for (QQuickItem *text : allItems(hero)) {
+                if (!text->inherits("QQuickText") || !text->isVisible() || text->property("text").toString().isEmpty())
+                    continue;
+                // With room to spare: the figure sways a little while it moves.
+                const QRectF painted = paintedRectIn(text, page.root).adjusted(-8, 0, 8, 0);
+                int under = 0;
+                for (const QPointF &p : figure)
+                    under += painted.contains(p) ? 1 : 0;
+                EXPECT_EQ(under, 0) << "under \"" << text->property("text").toString().toStdString() << "\"";
+            }
+            EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+        }
+    }
 }
 
 TEST(HomePages, PlayWithoutASubjectShowsOnlyTheChooser) {

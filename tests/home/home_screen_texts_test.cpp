@@ -20,6 +20,20 @@ TEST(HomeScreenLayout, AvatarNeedsWidthAndModestText) {
     }
 }
 
+TEST(HomeScreenLayout, HeroTextsKeepClearOfTheFigure) {
+    struct Case {
+        qreal inset;
+        qreal margin;
+    } const cases[] = {
+        {0.6, 132},                   // a slim figure: the least margin
+        {0.25, 210 * 0.75 + 12 - 20}, // the starting avatar's reach
+        {0.0, 210 + 12 - 20},         // paint from the box's left edge (or none yet)
+        {-1, 210 + 12 - 20},
+    };
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(home_screen::heroTextMargin(210, c.inset), c.margin) << c.inset;
+}
+
 TEST(HomeScreenLayout, StatRowsOnlyAboveOnePointThree) {
     EXPECT_FALSE(home_screen::statsAsRows(1.3));
     EXPECT_TRUE(home_screen::statsAsRows(1.31));

@@ -11,6 +11,9 @@
 #include <QQuickItem>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <algorithm>
+#include <cmath>
+
 Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_DesignPlugin)
@@ -113,6 +116,52 @@ TEST(PlanPages, StreakCalendarShowsTheHeadTheMonthAndPagesBack) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.texts().contains(u"Februar 2026"_s); }, kEventWait));
     EXPECT_TRUE(page.find(u"nextMonth"_s)->isEnabled());
     page.expectClean();
+}
+
+/// The item's rectangle in `to`'s coordinates.
+QRectF rectIn(QQuickItem *item, QQuickItem *to) {
+    return item->mapRectToItem(to, QRectF(0, 0, item->width(), item->height()));
+}
+
+TEST(PlanPages, TheLegendKeeps16BetweenEntriesAnd4BetweenLines) {
+    SessionFixture fx;
+    QList<qreal> widths;
+    {
+        Page wide(u"StreakCalendarScreen"_s, *fx.session, {1000, 860});
+        ASSERT_TRUE(wide.root) << wide.warningText();
+        for (QQuickItem *entry : findAllItems(wide.root, u"legendEntry"_s))
+            widths << entry->width();
+    }
+    ASSERT_EQ(widths.size(), 3);
+    // The page's content is the window less 16 on either side: first at a
+    // width that holds the first two entries and their gap and not the
+    // third, then at one that holds all three with both gaps exactly.
+    const qreal firstTwo = widths[0] + 16 + widths[1];
+    const qreal all = firstTwo + 16 + widths[2];
+    for (const qreal content : {std::ceil(firstTwo), std::ceil(all)}) {
+        SCOPED_TRACE(content);
+        Page page(u"StreakCalendarScreen"_s, *fx.session, {int(content) + 32, 860});
+        ASSERT_TRUE(page.root) << page.warningText();
+        QQuickItem *legend = page.find(u"streakLegend"_s);
+        ASSERT_TRUE(legend);
+        const QList<QQuickItem *> entries = findAllItems(legend, u"legendEntry"_s);
+        ASSERT_EQ(entries.size(), 3);
+        QList<QRectF> r;
+        for (QQuickItem *entry : entries)
+            r << rectIn(entry, page.root);
+        EXPECT_DOUBLE_EQ(r[0].left(), 16);
+        EXPECT_DOUBLE_EQ(r[1].top(), r[0].top()) << "the first two share a line";
+        EXPECT_NEAR(r[1].left() - r[0].right(), 16, 1e-6);
+        EXPECT_LE(r[1].right(), 16 + content) << "inside the page's content";
+        if (content < all) {
+            EXPECT_DOUBLE_EQ(r[2].left(), 16) << "the third starts the next line";
+            EXPECT_NEAR(r[2].top() - std::max(r[0].bottom(), r[1].bottom()), 4, 1e-6);
+        } else {
+            EXPECT_DOUBLE_EQ(r[2].top(), r[0].top()) << "all three on one line";
+            EXPECT_NEAR(r[2].left() - r[1].right(), 16, 1e-6);
+        }
+        EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+    }
 }
 
 TEST(PlanPages, StudyPlanWithoutASubjectShowsOnlyTheEmptyState) {

@@ -14,6 +14,7 @@ Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_AvatarPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ExamsPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_ShopPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ProfilePlugin)
 
 using namespace lumora;
@@ -85,6 +86,48 @@ TEST(ProfilePages, EveryRowOpensItsRoute) {
         page.click(row);
         EXPECT_EQ(router.location(), target);
     }
+    EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+}
+
+TEST(ProfilePages, EveryRowEndsInAChevronAtTheSameX) {
+    SessionFixture fx;
+    for (const int width : {420, 1280}) {
+        SCOPED_TRACE(width);
+        Page page(u"ProfileScreen"_s, *fx.session, {width, 860});
+        ASSERT_TRUE(page.root) << page.warningText();
+        const QList<QQuickItem *> chevrons = findAllItems(page.root, u"profileRowChevron"_s);
+        // Rows with a value ("Lernplan") and without one ("Hilfe") alike.
+        ASSERT_EQ(chevrons.size(), 13);
+        const qreal right = chevrons.first()->mapToItem(page.root, QPointF(chevrons.first()->width(), 0)).x();
+        for (QQuickItem *chevron : chevrons) {
+            EXPECT_TRUE(chevron->isVisible());
+            EXPECT_DOUBLE_EQ(chevron->mapToItem(page.root, QPointF(chevron->width(), 0)).x(), right);
+        }
+        // And the end of the row's line is where the chevron ends.
+        QQuickItem *list = page.find(u"profileRow_/profil/hilfe"_s);
+        ASSERT_TRUE(list);
+        EXPECT_NEAR(list->mapToItem(page.root, QPointF(list->width(), 0)).x(), right, 0.5);
+        EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+    }
+}
+
+TEST(ProfilePages, TheAvatarStandsInTheSharedPortraitFrame) {
+    SessionFixture fx;
+    Page page(u"ProfileScreen"_s, *fx.session, {420, 860});
+    ASSERT_TRUE(page.root) << page.warningText();
+    QQuickItem *frame = page.find(u"profilePortrait"_s);
+    QQuickItem *avatar = page.find(u"profileAvatar"_s);
+    ASSERT_TRUE(frame && avatar);
+    EXPECT_DOUBLE_EQ(frame->width(), 72);
+    EXPECT_DOUBLE_EQ(frame->height(), 72 * 1.35);
+    // The shop's frame: it holds its picture in its arch and draws neither
+    // stripes nor a highlight here.
+    ASSERT_TRUE(avatar->parentItem());
+    EXPECT_EQ(avatar->parentItem()->objectName(), u"portraitHolder"_s);
+    EXPECT_EQ(avatar->parentItem()->parentItem(), frame);
+    EXPECT_FALSE(frame->property("flagStripes").toBool());
+    EXPECT_FALSE(frame->property("highlighted").toBool());
+    EXPECT_FALSE(frame->property("selected").toBool());
     EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
 }
 

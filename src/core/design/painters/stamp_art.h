@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRectF>
 #include <QString>
 
 class QPainter;
@@ -29,8 +30,23 @@ struct StampGeometry {
     qreal labelTop = 0;
 };
 
-/// `opacity` is the stamp's own (0.25 faded, 0.9 otherwise).
-StampGeometry stampGeometry(qreal width, qreal opacity);
+/// The red of the stamp where the page leaves it its own colour.
+inline constexpr QRgb stampRed = 0xFFBA0C2F;
+
+/// `opacity` is the stamp's own (0.25 faded, 0.9 otherwise); `ink` its
+/// colour before that opacity.
+StampGeometry stampGeometry(qreal width, qreal opacity, QColor ink = QColor::fromRgba(stampRed));
+
+/// Where the label stands in the stamp's turned frame: its block (each line
+/// centred in it) and the factor its nominal size is set at, at most 1. A
+/// label too wide for the inner ring at its nominal size is set smaller, so
+/// that every corner of its block stays inside the ring with a gap of one
+/// inner-ring stroke.
+struct StampLabelFit {
+    QRectF block;
+    qreal scale = 1;
+};
+StampLabelFit fitStampLabel(const StampGeometry &stamp, const QString &label);
 
 void paintStamp(QPainter &painter, const StampGeometry &stamp, const QString &label);
 

@@ -91,13 +91,8 @@ Rectangle {
                         anchors.bottomMargin: 16
                         width: parent.width - x - 16
                         spacing: 6
-                        StampMark {
-                            objectName: "akteHeaderStamp"
-                            visible: vm.completed
-                            size: 64
-                            label: vm.completedStamp
-                        }
                         StyledText {
+                            objectName: "akteSubtitle"
                             width: parent.width
                             role: "bodyMedium"
                             color: Theme.colors.onSurfaceVariant
@@ -110,6 +105,12 @@ Rectangle {
                             role: "titleSmall"
                             wrapMode: Text.Wrap
                             text: vm.stampsLine
+                        }
+                        StampMark {
+                            objectName: "akteHeaderStamp"
+                            visible: vm.completed
+                            size: 64
+                            label: vm.completedStamp
                         }
                     }
                 }

@@ -127,12 +127,41 @@ void CharacterView::requestPicture()
     fetchPicture(art, width);
 }
 
+namespace {
+
+/// The first column from the left with a pixel that is more than faintly
+/// painted, as a fraction of the width; 0 for an empty picture.
+qreal leftmostPaint(const QImage &picture)
+{
+    if (picture.isNull())
+        return 0;
+    const QImage alpha = picture.convertToFormat(QImage::Format_Alpha8);
+    int first = alpha.width();
+    for (int y = 0; y < alpha.height(); ++y) {
+        const uchar *line = alpha.constScanLine(y);
+        for (int x = 0; x < first; ++x) {
+            if (line[x] > 24) {
+                first = x;
+                break;
+            }
+        }
+    }
+    return first >= alpha.width() ? 0 : qreal(first) / alpha.width();
+}
+
+} // namespace
+
 void CharacterView::takePicture(std::optional<AvatarScene> scene)
 {
     if (!scene)
         return;
     const bool wasReady = _scene.has_value();
     _scene = std::move(scene);
+    const qreal inset = leftmostPaint(_scene->picture);
+    if (!qFuzzyCompare(1 + inset, 1 + _figureInset)) {
+        _figureInset = inset;
+        emit figureInsetChanged();
+    }
     if (!wasReady)
         emit readyChanged();
     update();

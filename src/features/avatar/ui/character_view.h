@@ -21,6 +21,11 @@ class CharacterView : public lumora::AvatarItemBase {
     Q_PROPERTY(bool animating READ isAnimating NOTIFY animatingChanged)
     /// Whether the figure's picture is there to be drawn.
     Q_PROPERTY(bool ready READ isReady NOTIFY readyChanged)
+    /// Where the figure's leftmost paint lies across its picture, as a
+    /// fraction of the picture's width from its left; 0 without a picture.
+    /// The picture fills the item's width unless the height is the tighter
+    /// bound, so this is the least room the figure leaves at the left.
+    Q_PROPERTY(qreal figureInset READ figureInset NOTIFY figureInsetChanged)
 
 public:
     explicit CharacterView(QQuickItem *parent = nullptr);
@@ -32,6 +37,7 @@ public:
 
     bool isAnimating() const { return _animate && !reducedMotion(); }
     bool isReady() const { return _scene.has_value(); }
+    qreal figureInset() const { return _figureInset; }
     /// Whether the pose's ticker runs now: animating, shown and in a shown window.
     bool isTicking() const { return _ticker.state() == QAbstractAnimation::Running; }
     /// Seconds the pose has been moving; 0 while standing still.
@@ -46,6 +52,7 @@ signals:
     void backdropChanged();
     void animatingChanged();
     void readyChanged();
+    void figureInsetChanged();
 
 protected:
     void componentComplete() override;
@@ -71,6 +78,7 @@ private:
     QString _requestedFile;
     std::optional<int> _requestedWidth;
     std::optional<AvatarScene> _scene;
+    qreal _figureInset = 0;
     FigureCache _figureCache;
 };
 

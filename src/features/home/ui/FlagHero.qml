@@ -15,7 +15,8 @@ Item {
     /// HomeViewModel.hero.
     property var hero: ({})
     readonly property bool showAvatar: HomeLayout.heroShowsAvatar(width, Theme.textScale)
-    readonly property real textWidth: width - 40 - (showAvatar ? 132 : 0)
+    readonly property real textWidth: width - 40
+        - (showAvatar ? HomeLayout.heroTextMargin(avatar.width, avatar.figureInset) : 0)
     readonly property color red: "#BA0C2F"
     readonly property color ink: "#1A1714"
 
@@ -154,6 +155,7 @@ Item {
     }
 
     CharacterView {
+        id: avatar
         objectName: "heroAvatar"
         visible: root.showAvatar
         anchors.right: parent.right

@@ -19,6 +19,9 @@ public:
     Q_INVOKABLE bool heroShowsAvatar(qreal heroWidth, qreal textScale) const {
         return home_screen::heroShowsAvatar(heroWidth, textScale);
     }
+    Q_INVOKABLE qreal heroTextMargin(qreal avatarWidth, qreal figureInset) const {
+        return home_screen::heroTextMargin(avatarWidth, figureInset);
+    }
     Q_INVOKABLE bool statsAsRows(qreal textScale) const { return home_screen::statsAsRows(textScale); }
     Q_INVOKABLE bool tilesInGrid(qreal availableWidth, qreal textScale) const {
         return playTilesInGrid(availableWidth, textScale);

@@ -16,6 +16,14 @@ QString practiceHeading() { return u"Üben"_s; }
 QString aktenHeading() { return u"Aktenlauf"_s; }
 
 bool heroShowsAvatar(qreal heroWidth, qreal textScale) { return heroWidth >= 330 && textScale <= 1.3; }
+qreal heroTextMargin(qreal avatarWidth, qreal figureInset) {
+    constexpr qreal bandPadding = 20;
+    // Room for the figure's sway while it moves.
+    constexpr qreal clearance = 12;
+    const qreal figure = avatarWidth * (1 - std::clamp<qreal>(figureInset, 0, 1));
+    return std::max<qreal>(132, figure + clearance - bandPadding);
+}
+
 bool statsAsRows(qreal textScale) { return textScale > 1.3; }
 bool greetingOnOneLine(const QString &greeting) { return greeting.size() <= 14; }
 

@@ -143,18 +143,32 @@ Rectangle {
                     }
                 }
 
+                // 16 between the entries of a line but only 4 between lines: a
+                // Flow has one spacing, so it takes the line gap and each entry
+                // carries the rest of the entry gap after it. The Flow reaches
+                // that much past the column, so that the gap after the last
+                // entry of a line never pushes it onto the next.
                 Flow {
-                    width: content.width
-                    spacing: 16
+                    id: legend
+                    objectName: "streakLegend"
+                    readonly property real entryGap: 16
+                    width: content.width + entryGap - spacing
+                    spacing: 4
                     Repeater {
                         model: vm.legend
-                        LegendEntry {
+                        Item {
                             required property var modelData
-                            label: modelData.label
-                            fill: modelData.kind === "goal" ? Theme.colors.primary
-                                : modelData.kind === "frist" ? Theme.feedback.gold : "transparent"
-                            ring: modelData.kind === "frist" ? Theme.feedback.coinBorder
-                                : modelData.kind === "today" ? Theme.colors.primary : "transparent"
+                            width: entry.width + legend.entryGap - legend.spacing
+                            height: entry.height
+                            LegendEntry {
+                                id: entry
+                                objectName: "legendEntry"
+                                label: parent.modelData.label
+                                fill: parent.modelData.kind === "goal" ? Theme.colors.primary
+                                    : parent.modelData.kind === "frist" ? Theme.feedback.gold : "transparent"
+                                ring: parent.modelData.kind === "frist" ? Theme.feedback.coinBorder
+                                    : parent.modelData.kind === "today" ? Theme.colors.primary : "transparent"
+                            }
                         }
                     }
                 }

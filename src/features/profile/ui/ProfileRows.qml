@@ -53,7 +53,9 @@ Column {
                     StyledText {
                         id: titleText
                         anchors.verticalCenter: parent.verticalCenter
-                        width: line.width - 20 - line.spacing * 2 - valueText.width
+                        // A row positions only its shown items, so a row without
+                        // a value has one gap less; the chevron stays at the end.
+                        width: line.width - 20 - line.spacing * (valueText.visible ? 2 : 1) - valueText.width
                         role: "bodyLarge"
                         wrapMode: Text.Wrap
                         text: row.modelData.title
@@ -79,6 +81,7 @@ Column {
                         text: row.modelData.value
                     }
                     Icon {
+                        objectName: "profileRowChevron"
                         anchors.verticalCenter: parent.verticalCenter
                         name: "chevron_right"
                         size: 20

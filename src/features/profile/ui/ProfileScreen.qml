@@ -4,6 +4,8 @@ import Lumora.Theme
 import Lumora.Controls
 import Lumora.Design
 import Lumora.Exams
+import Lumora.Avatar
+import Lumora.Shop
 import Lumora.Profile
 
 // The profile tab: level and streak, the readiness of every subject, and
@@ -61,7 +63,19 @@ Rectangle {
                     spacing: 16
                     PortraitFrame {
                         id: portrait
+                        objectName: "profilePortrait"
                         anchors.bottom: parent.bottom
+                        width: 72
+                        heightFactor: 1.35
+                        CharacterView {
+                            objectName: "profileAvatar"
+                            anchors.fill: parent
+                            mood: CharacterMood.Idle
+                            animate: true
+                            backdrop: false
+                            reducedMotion: Theme.reducedMotion
+                            Accessible.ignored: true
+                        }
                     }
                     Column {
                         anchors.bottom: parent.bottom

@@ -4,12 +4,12 @@
 
 namespace lumora {
 
-StampPainter::StampPainter(QQuickItem *parent) : QQuickPaintedItem(parent) {
+StampPainter::StampPainter(QQuickItem *parent) : QQuickPaintedItem(parent), _ink(QColor::fromRgba(stampRed)) {
     setAntialiasing(true);
 }
 
 void StampPainter::paint(QPainter *painter) {
-    paintStamp(*painter, stampGeometry(width(), _inkOpacity), _label);
+    paintStamp(*painter, stampGeometry(width(), _inkOpacity, _ink), _label);
 }
 
 void StampPainter::setLabel(const QString &label) {
@@ -25,6 +25,14 @@ void StampPainter::setInkOpacity(qreal opacity) {
         return;
     _inkOpacity = opacity;
     emit inkOpacityChanged();
+    update();
+}
+
+void StampPainter::setInk(const QColor &ink) {
+    if (ink == _ink)
+        return;
+    _ink = ink;
+    emit inkChanged();
     update();
 }
 
