@@ -111,8 +111,12 @@ void clickAt(QQuickItem *item, QPointF fraction) {
 }
 
 void typeText(QWindow *window, const QString &text) {
-    for (const QChar c : text)
-        QTest::keyClick(window, c.toLatin1());
+    for (const QChar c : text) {
+        if (c == u'\n')
+            QTest::keyClick(window, Qt::Key_Return);
+        else
+            QTest::keyClick(window, c.toLatin1());
+    }
 }
 
 namespace {
