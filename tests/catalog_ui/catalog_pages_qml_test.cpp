@@ -193,6 +193,50 @@ TEST(CatalogPages, DetailPageRevealsTheSolutionAndSavesANoteTypedJustBeforeLeavi
     EXPECT_EQ(source.savedNotes, (QList<QPair<QString, QString>>{{u"ZPR-001"_s, u"Merksatz"_s}}));
 }
 
+TEST(CatalogPages, APressAnywhereInTheNoteBoxFocusesTheNoteWithTheCursorThere) {
+    FakeCatalogSource source(smallCatalog(), u"CivilProcedure"_s);
+    {
+        Page page(u"QuestionDetailScreen"_s, source, {420, 900}, false,
+                  {{u"params"_s, QVariantMap{{u"id"_s, u"ZPR-001"_s}}}});
+        ASSERT_TRUE(page.root) << page.warningText();
+        QQuickItem *box = findItem(page.root, u"noteField"_s);
+        ASSERT_TRUE(box);
+        // The learner scrolls the page until the box is in view.
+        QQuickItem *scroller = box->parentItem();
+        while (scroller && !scroller->inherits("QQuickFlickable"))
+            scroller = scroller->parentItem();
+        ASSERT_TRUE(scroller);
+        auto *content = scroller->property("contentItem").value<QQuickItem *>();
+        scroller->setProperty("contentY", box->mapToItem(content, QPointF(0, 0)).y() - 100);
+        ASSERT_TRUE(waitForSettledFrame(page.window.get()));
+
+        // Below the text (the empty box's second line, then its padding), and
+        // at the start of the first line, which puts the cursor before the text.
+        const struct {
+            QPointF at;
+            const char *typed;
+            QString note;
+        } presses[] = {
+            {{0.5, 0.7}, "Merksatz", u"Merksatz"_s},
+            {{0.97, 0.95}, " 7 Ob 12/20", u"Merksatz 7 Ob 12/20"_s},
+            {{0.02, 0.3}, "ZPO: ", u"ZPO: Merksatz 7 Ob 12/20"_s},
+        };
+        for (const auto &press : presses) {
+            SCOPED_TRACE(press.typed);
+            page.root->forceActiveFocus();
+            ASSERT_FALSE(box->hasActiveFocus());
+            clickAt(box, press.at);
+            QQuickItem *focused = page.window->activeFocusItem();
+            ASSERT_TRUE(focused && box->isAncestorOf(focused) && focused->inherits("QQuickTextEdit"));
+            typeText(page.window.get(), QString::fromLatin1(press.typed));
+            EXPECT_EQ(box->property("text").toString(), press.note);
+        }
+        EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+    }
+    ASSERT_FALSE(source.savedNotes.isEmpty());
+    EXPECT_EQ(source.savedNotes.last(), (QPair<QString, QString>{u"ZPR-001"_s, u"ZPO: Merksatz 7 Ob 12/20"_s}));
+}
+
 TEST(CatalogPages, UnknownQuestionShowsNotFound) {
     FakeCatalogSource source(smallCatalog(), u"CivilProcedure"_s);
     Page page(u"QuestionDetailScreen"_s, source, {420, 800}, false,

@@ -41,6 +41,7 @@ const Snippet kSnippets[] = {
     {"TextButton", u"TextButton { text: \"Wechseln\" }"},
     {"IconButton", u"IconButton { iconName: \"close\"; toolTip: \"Schließen\" }"},
     {"TextField", u"TextField { label: \"Antwort\"; prefixText: \"§\"; suffixText: \"ABGB\"; helperText: \"Nur die Zahl\" }"},
+    {"TextArea", u"TextArea { width: 300; placeholderText: \"Was ist dir aufgefallen?\"; maximumLength: 500 }"},
     {"Switch", u"Switch { text: \"Lernhinweise\"; checked: true }"},
     {"Slider", u"Slider { from: 40; to: 90; stepSize: 5; value: 60; valueText: \"60 %\" }"},
     {"CheckBox", u"CheckBox { text: \"Alle\"; checked: true }"},

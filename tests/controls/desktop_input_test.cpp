@@ -2,13 +2,19 @@
 #include "support/qml_page_harness.h"
 #include "support/event_wait.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QQmlProperty>
+#include <QQuickTextDocument>
 #include <QTest>
+#include <QTextDocument>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -219,6 +225,66 @@ TEST(TimePicker, AClickChoosesANumberAndEachWheelNotchMovesOneStep) {
         EXPECT_EQ(w.picker->property("minutes").toInt(), s.hours * 60 + s.minutes);
     }
     EXPECT_TRUE(w.qml.warnings().isEmpty()) << text(w.qml.warnings());
+}
+
+TEST(TextArea, EveryWayOfInsertingStopsAtTheLimit) {
+    using Edit = std::function<void(QQuickWindow *, QQuickItem *)>;
+    const auto paste = [](QString clip) {
+        return [clip](QQuickWindow *window, QQuickItem *) {
+            QGuiApplication::clipboard()->setText(clip);
+            QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+        };
+    };
+    const auto select = [](int from, int to, Edit then) {
+        return [=](QQuickWindow *window, QQuickItem *edit) {
+            QMetaObject::invokeMethod(edit, "select", Q_ARG(int, from), Q_ARG(int, to));
+            then(window, edit);
+        };
+    };
+    const auto type = [](QString keys) {
+        return [keys](QQuickWindow *window, QQuickItem *) { test::typeText(window, keys); };
+    };
+    const struct {
+        const char *name;
+        QString before;
+        Edit edit;
+        QString after;
+    } cases[] = {
+        {"typed keys beyond the limit are refused", u""_s, type(u"abcdefghijk\n\nl"_s), u"abcdefghij"_s},
+        {"a Windows line end counts once", u""_s, paste(u"ab\r\ncd\r\nefgh\r\nij"_s), u"ab\ncd\nefgh"_s},
+        {"a key replaces a selection at the limit", u"abcdefghij"_s, select(2, 5, type(u"x"_s)), u"abxfghij"_s},
+        {"a paste takes the selection's room", u"abcdefghij"_s, select(0, 3, paste(u"123456"_s)), u"123defghij"_s},
+        {"a cut never splits a surrogate pair", u"abcdefghi"_s, paste(u"\U0001F600"_s), u"abcdefghi"_s},
+        {"an input method commit is cut",
+         u"abcdefgh"_s,
+         [](QQuickWindow *window, QQuickItem *) {
+             QInputMethodEvent commit;
+             commit.setCommitString(u"xy\nz\nw\nv"_s);
+             QGuiApplication::sendEvent(window->focusObject(), &commit);
+         },
+         u"abcdefghxy"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::QmlFixture qml;
+        QQuickItem *area = qml.createItem(u"TextArea { width: 300; maximumLength: 10 }"_s);
+        ASSERT_NE(area, nullptr) << text(qml.warnings());
+        QQuickWindow *window = qml.window();
+        auto *edit = area->property("input").value<QQuickItem *>();
+        area->setProperty("text", c.before);
+        area->forceActiveFocus();
+        edit->setProperty("cursorPosition", int(c.before.size()));
+        ASSERT_TRUE(edit->hasActiveFocus());
+        // The longest text the layout was handed: a cut after the fact shows here.
+        QTextDocument *document = edit->property("textDocument").value<QQuickTextDocument *>()->textDocument();
+        int longestLaidOut = 0;
+        QObject::connect(document->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, area,
+                         [&] { longestLaidOut = std::max(longestLaidOut, document->characterCount() - 1); });
+        c.edit(window, edit);
+        EXPECT_EQ(area->property("text").toString(), c.after);
+        EXPECT_LE(longestLaidOut, 10);
+        EXPECT_TRUE(qml.warnings().isEmpty()) << text(qml.warnings());
+    }
 }
 
 } // namespace

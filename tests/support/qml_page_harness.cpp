@@ -105,6 +105,20 @@ void clickCentre(QQuickItem *item) {
     QTest::mouseClick(item->window(), Qt::LeftButton, {}, centre.toPoint());
 }
 
+void clickAt(QQuickItem *item, QPointF fraction) {
+    const QPointF at = item->mapToScene(QPointF(item->width() * fraction.x(), item->height() * fraction.y()));
+    QTest::mouseClick(item->window(), Qt::LeftButton, {}, at.toPoint());
+}
+
+void typeText(QWindow *window, const QString &text) {
+    for (const QChar c : text) {
+        if (c == u'\n')
+            QTest::keyClick(window, Qt::Key_Return);
+        else
+            QTest::keyClick(window, c.toLatin1());
+    }
+}
+
 namespace {
 
 // isSignalConnected is protected; a member pointer named through a class

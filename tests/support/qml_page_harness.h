@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <QPointF>
 #include <QSize>
 #include <QStringList>
 #include <QUrl>
@@ -47,6 +48,12 @@ QStringList visibleTexts(QQuickItem *from, TextItems kinds = TextItems::labels);
 
 /// Clicks the middle of an item in its window.
 void clickCentre(QQuickItem *item);
+/// Clicks an item at a point given as fractions of its width and height
+/// ({0.5, 0.9}: the middle of its bottom tenth).
+void clickAt(QQuickItem *item, QPointF fraction);
+/// Types ASCII text into the window's focused item, one key press a
+/// character (Return for a line break).
+void typeText(QWindow *window, const QString &text);
 
 /// For pictures: waits until `settled` holds (when given), then for the next
 /// frame the window draws, which comes after every pending layout pass.

@@ -261,16 +261,15 @@ Rectangle {
                     onStartRoundRequested: configJson => root.startRoundRequested(configJson)
                     onReportRequested: id => {
                         root.reportRequested(id)
-                        reportSheet.questionId = id
-                        reportSheet.open()
+                        reports.showReportSheet(id)
                     }
                 }
             }
         }
     }
 
-    ReportSheet {
-        id: reportSheet
+    ReportSheetOpener {
+        id: reports
         session: root.session
     }
 }

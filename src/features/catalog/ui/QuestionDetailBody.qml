@@ -218,55 +218,20 @@ Item {
             }
 
             SectionHeader { width: parent.width; title: vm.labels.noteHeader; subtitle: vm.labels.noteSubtitle }
-            Rectangle {
-                id: noteBox
+            TextArea {
+                id: noteField
+                objectName: "noteField"
                 width: parent.width
-                readonly property real lineHeight: noteField.font.pixelSize * 1.4
-                height: Math.min(Math.max(noteField.contentHeight, 2 * lineHeight), 8 * lineHeight) + 24
-                color: Theme.components.textFieldFill
-                border.width: 2
-                border.color: noteField.activeFocus ? Theme.components.focusedOutline : Theme.colors.onSurface
+                minimumLines: 2
+                maximumLines: 8
+                maximumLength: vm.noteMaxLength
+                placeholderText: vm.labels.noteHint
+                Accessible.name: vm.labels.noteHeader
+                onTextChanged: if (text !== vm.noteText) vm.setNoteText(text)
 
-                Flickable {
-                    id: noteFlick
-                    anchors { fill: parent; margins: 12 }
-                    contentHeight: noteField.contentHeight
-                    clip: true
-                    boundsBehavior: Flickable.StopAtBounds
-                    TextEdit {
-                        id: noteField
-                        objectName: "noteField"
-                        width: noteFlick.width
-                        wrapMode: TextEdit.Wrap
-                        textFormat: TextEdit.PlainText
-                        selectByMouse: true
-                        color: Theme.colors.onSurface
-                        selectionColor: Theme.feedback.highlight
-                        font.family: Theme.text.bodyLarge.family
-                        font.pixelSize: Theme.text.bodyLarge.pixelSize * Theme.textScale
-                        Accessible.role: Accessible.EditableText
-                        Accessible.name: vm.labels.noteHeader
-                        Accessible.description: vm.labels.noteHint
-                        onTextChanged: if (text !== vm.noteText) vm.setNoteText(text)
-                        onCursorRectangleChanged: {
-                            if (cursorRectangle.y < noteFlick.contentY)
-                                noteFlick.contentY = cursorRectangle.y
-                            else if (cursorRectangle.y + cursorRectangle.height > noteFlick.contentY + noteFlick.height)
-                                noteFlick.contentY = cursorRectangle.y + cursorRectangle.height - noteFlick.height
-                        }
-                    }
-                    StyledText {
-                        wrapMode: Text.Wrap
-                        width: noteFlick.width
-                        visible: noteField.text.length === 0
-                        text: vm.labels.noteHint
-                        style: Theme.text.bodyLarge
-                        color: Theme.colors.onSurfaceVariant
-                    }
-                }
                 Connections {
                     target: vm
-                    // The model keeps at most 2000 characters and fills the field once from storage.
+                    // The model fills the field once from storage.
                     function onNoteTextChanged() {
                         if (noteField.text !== vm.noteText) {
                             const cursor = Math.min(noteField.cursorPosition, vm.noteText.length)

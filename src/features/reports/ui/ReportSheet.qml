@@ -75,60 +75,16 @@ BottomSheet {
                     text: reportModel.noteLabel
                 }
                 Item { implicitHeight: 4 }
-                Rectangle {
-                    id: noteBox
-                    readonly property real lineHeight: noteField.font.pixelSize * 1.4
+                TextArea {
+                    id: noteField
+                    objectName: "reportNoteField"
                     Layout.fillWidth: true
-                    implicitHeight: Math.min(Math.max(noteField.contentHeight, 2 * lineHeight), 5 * lineHeight) + 24
-                    color: Theme.components.textFieldFill
-                    border.width: 2
-                    border.color: noteField.activeFocus ? Theme.components.focusedOutline : Theme.colors.onSurface
-
-                    Flickable {
-                        id: noteFlick
-                        anchors { fill: parent; margins: 12 }
-                        contentHeight: noteField.contentHeight
-                        clip: true
-                        boundsBehavior: Flickable.StopAtBounds
-                        TextEdit {
-                            id: noteField
-                            objectName: "reportNoteField"
-                            width: noteFlick.width
-                            wrapMode: TextEdit.Wrap
-                            textFormat: TextEdit.PlainText
-                            selectByMouse: true
-                            readOnly: reportModel.busy
-                            color: Theme.colors.onSurface
-                            selectionColor: Theme.feedback.highlight
-                            font.family: Theme.text.bodyLarge.family
-                            font.pixelSize: Theme.text.bodyLarge.pixelSize * Theme.textScale
-                            Accessible.role: Accessible.EditableText
-                            Accessible.name: reportModel.noteLabel
-                            Accessible.description: reportModel.noteHint
-                            // A TextEdit has no length limit of its own: the 501st character is taken back.
-                            onTextChanged: {
-                                if (length > reportModel.noteMaxLength) {
-                                    const cursor = Math.min(cursorPosition, reportModel.noteMaxLength)
-                                    text = text.substring(0, reportModel.noteMaxLength)
-                                    cursorPosition = cursor
-                                }
-                            }
-                            onCursorRectangleChanged: {
-                                if (cursorRectangle.y < noteFlick.contentY)
-                                    noteFlick.contentY = cursorRectangle.y
-                                else if (cursorRectangle.y + cursorRectangle.height > noteFlick.contentY + noteFlick.height)
-                                    noteFlick.contentY = cursorRectangle.y + cursorRectangle.height - noteFlick.height
-                            }
-                        }
-                        StyledText {
-                            width: noteFlick.width
-                            wrapMode: Text.Wrap
-                            visible: noteField.length === 0
-                            text: reportModel.noteHint
-                            role: "bodyLarge"
-                            color: Theme.colors.onSurfaceVariant
-                        }
-                    }
+                    minimumLines: 2
+                    maximumLines: 5
+                    maximumLength: reportModel.noteMaxLength
+                    placeholderText: reportModel.noteHint
+                    readOnly: reportModel.busy
+                    Accessible.name: reportModel.noteLabel
                 }
                 StyledText {
                     objectName: "noteCounter"

@@ -88,14 +88,11 @@ FocusScope {
         sessionId: screen.roundId
         onRevealFeedback: screen.scrollToFeedback()
         onMessage: text => snacks.queue.show(text)
-        onReportRequested: id => {
-            reportSheet.questionId = id
-            reportSheet.open()
-        }
+        onReportRequested: id => reports.showReportSheet(id)
     }
 
-    ReportSheet {
-        id: reportSheet
+    ReportSheetOpener {
+        id: reports
         session: screen.session
     }
 
