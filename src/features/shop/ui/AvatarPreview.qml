@@ -47,7 +47,20 @@ Item {
         closePolicy: T.Popup.CloseOnEscape
         onClosed: flow.close()
 
-        background: Rectangle { color: Theme.pageBackground }
+        // The app's other back actions cannot reach the shell past this modal
+        // page; like Escape, each closes it without a choice.
+        Shortcut {
+            sequences: [StandardKey.Back]
+            enabled: popup.opened
+            onActivated: flow.close()
+        }
+        background: Rectangle {
+            color: Theme.pageBackground
+            TapHandler {
+                acceptedButtons: Qt.BackButton
+                onTapped: flow.close()
+            }
+        }
         contentItem: Loader {
             active: popup.visible
             sourceComponent: AvatarPreviewScreen {
