@@ -108,6 +108,120 @@ TEST(QuizScreen, DuelMovesOnByItselfAfterAnAnswer) {
     EXPECT_TRUE(s.warnings.isEmpty()) << s.warningText();
 }
 
+namespace {
+
+QQuickItem *orderingRow(ScreenFixture &s, int index) { return s.item(u"orderingRow"_s + QString::number(index)); }
+
+QPoint centreOf(QQuickItem *item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); }
+
+/// Carries the pressed mouse from `from` to `to` a few pixels at a time, as a hand does.
+void moveInSteps(QWindow *window, QPoint from, QPoint to) {
+    const int steps = std::max(1, (to - from).manhattanLength() / 6);
+    for (int i = 1; i <= steps; ++i)
+        QTest::mouseMove(window, from + (to - from) * i / steps);
+}
+
+qreal contentY(QQuickItem *body) { return body->property("contentY").toReal(); }
+qreal bottomOf(QQuickItem *body) {
+    return std::max<qreal>(0, body->property("contentHeight").toReal() - body->height());
+}
+
+/// An ordering round on a page scrolled so that its first piece is near the top.
+struct OrderingPage {
+    ScreenFixture s;
+    QQuickItem *body = nullptr;
+
+    explicit OrderingPage(QSize size) : s(false, size) {}
+
+    bool open() {
+        if (!s.start(explicitRound(QuizMode::training, {u"ZPR-009"_s})) || !s.open())
+            return false;
+        body = s.item(u"roundBody"_s);
+        QQuickItem *first = orderingRow(s, 0);
+        if (!body || !first)
+            return false;
+        s.nextFrame();
+        const qreal top = first->mapToItem(body->property("contentItem").value<QQuickItem *>(), QPointF(0, 0)).y();
+        body->setProperty("contentY", std::clamp<qreal>(top - 100, 0, bottomOf(body)));
+        s.nextFrame();
+        return true;
+    }
+
+    QQuickItem *handle(int index) { return findShownItem(orderingRow(s, index), u"dragHandle"_s); }
+};
+
+} // namespace
+
+TEST(QuizScreen, APieceIsDraggedByItsHandleAndThePageStaysWhereItWas) {
+    OrderingPage p({800, 600});
+    ASSERT_TRUE(p.open()) << p.s.warningText();
+    QuizController *c = p.s.controller();
+    const QStringList before = c->draftOrder();
+    ASSERT_GE(before.size(), 3);
+    const qreal scrolled = contentY(p.body);
+    ASSERT_GT(scrolled, 0) << "the page is scrolled, so that a jump to its top shows";
+
+    QQuickItem *handle = p.handle(0);
+    ASSERT_TRUE(handle);
+    QWindow *window = p.s.window.get();
+    const QPoint start = centreOf(handle);
+    // Past the middle of the second piece: it makes room above.
+    const QPoint drop(start.x(), centreOf(orderingRow(p.s, 1)).y() + 10);
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    moveInSteps(window, start, drop);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, drop);
+
+    QStringList expected = before;
+    expected.move(0, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->draftOrder() != before; }, test::kEventWait));
+    EXPECT_EQ(c->draftOrder(), expected);
+    p.s.nextFrame();
+    EXPECT_EQ(contentY(p.body), scrolled) << "the drag does not scroll the page";
+    EXPECT_TRUE(p.s.warnings.isEmpty()) << p.s.warningText();
+}
+
+TEST(QuizScreen, DraggingToAnEdgeOfASmallWindowScrollsUntilEveryPlaceIsReached) {
+    OrderingPage p({480, 420});
+    ASSERT_TRUE(p.open()) << p.s.warningText();
+    QuizController *c = p.s.controller();
+    const QStringList before = c->draftOrder();
+    const int last = int(before.size()) - 1;
+    ASSERT_GT(bottomOf(p.body) - contentY(p.body), 100) << "the list is taller than the window";
+    QWindow *window = p.s.window.get();
+    const QPointF bodyTop = p.body->mapToScene(QPointF(0, 0));
+    const QPointF bodyBottom = p.body->mapToScene(QPointF(0, p.body->height()));
+
+    // The first piece held at the bottom edge: the page scrolls to its end,
+    // and the piece is dropped below the last one.
+    QQuickItem *handle = p.handle(0);
+    ASSERT_TRUE(handle);
+    QPoint at = centreOf(handle);
+    const QPoint edge(at.x(), int(bodyBottom.y()) - 3);
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    moveInSteps(window, at, edge);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return contentY(p.body) >= bottomOf(p.body); }, test::kEventWait))
+        << "scrolled to " << contentY(p.body) << " of " << bottomOf(p.body);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, edge);
+    QStringList expected = before;
+    expected.move(0, last);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->draftOrder() == expected; }, test::kEventWait))
+        << c->draftOrder().join(u' ').toStdString() << " from " << before.join(u' ').toStdString();
+
+    // And back up from the end to the first place by the top edge.
+    p.s.nextFrame();
+    handle = p.handle(last);
+    ASSERT_TRUE(handle);
+    at = centreOf(handle);
+    const QPoint top(at.x(), int(bodyTop.y()) + 3);
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    moveInSteps(window, at, top);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return contentY(p.body) <= 0; }, test::kEventWait));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, top);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c->draftOrder() == before; }, test::kEventWait))
+        << c->draftOrder().join(u' ').toStdString();
+    EXPECT_TRUE(p.s.warnings.isEmpty()) << p.s.warningText();
+}
+
 // Pictures for looking at: set LUMORA_SCREENSHOT_DIR to keep them.
 TEST(QuizScreen, Screenshots) {
     if (qEnvironmentVariableIsEmpty("LUMORA_SCREENSHOT_DIR"))

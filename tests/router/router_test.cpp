@@ -144,6 +144,18 @@ TEST(Router, FullScreenRoutesLandOnTheRootStack) {
     EXPECT_EQ(router.currentTab(), 0);
 }
 
+TEST(Router, ASubjectOpenedByItsAddressHasTheSubjectsBelowItAndThenHome) {
+    Router router;
+    router.go(u"/faecher/CivilProcedure"_s);
+    EXPECT_EQ(router.currentEntry().params.value(u"areaId"_s).toString(), u"CivilProcedure"_s);
+    ASSERT_TRUE(router.pop());
+    EXPECT_EQ(router.location(), u"/faecher"_s);
+    EXPECT_EQ(router.currentEntry().name, u"SubjectsScreen"_s);
+    ASSERT_TRUE(router.pop());
+    EXPECT_EQ(router.location(), u"/start"_s);
+    EXPECT_FALSE(router.canPop());
+}
+
 TEST(Router, RoundAndItsResultCoverTheShell) {
     Router router;
     router.go(u"/spielen"_s);

@@ -260,6 +260,38 @@ TEST_F(ShellTest, EveryBackActionOfTheWindowAsksBeforeARunningRoundIsLeft) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.router().location() == round; }, test::kEventWait));
 }
 
+TEST_F(ShellTest, EveryBackActionClosesTheLargePreviewAndLeavesThePageUnderIt) {
+    ASSERT_TRUE(w.resize(1000, 900));
+    w.router().push(u"/shop"_s);
+    ASSERT_TRUE(settled(w));
+    QQuickItem *shop = topPage(w.find(u"rootStack"_s));
+    QQuickItem *portrait = findShownItem(shop, u"showcasePortrait"_s);
+    ASSERT_TRUE(portrait);
+    ASSERT_LT(portrait->mapToScene(QPointF(0, portrait->height() / 2)).y(), w.window()->height());
+    QObject *preview = shop->findChild<QObject *>(u"avatarPreviewPopup"_s);
+    ASSERT_TRUE(preview);
+    const QString wearing = w.root->session()->outfit()->avatarId();
+
+    const struct {
+        const char *name;
+        std::function<void()> press;
+    } backs[] = {
+        {"mouse back button", [&] { QTest::mouseClick(w.window(), Qt::BackButton, {}, QPoint(500, 400)); }},
+        {"Alt+Left", [&] { QTest::keyClick(w.window(), Qt::Key_Left, Qt::AltModifier); }},
+        {"back key", [&] { QTest::keyClick(w.window(), Qt::Key_Back); }},
+        {"Escape", [&] { QTest::keyClick(w.window(), Qt::Key_Escape); }},
+    };
+    for (const auto &back : backs) {
+        SCOPED_TRACE(back.name);
+        w.click(portrait);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return preview->property("opened").toBool(); }, test::kEventWait));
+        back.press();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !preview->property("visible").toBool(); }, test::kEventWait));
+        EXPECT_EQ(w.router().location(), u"/shop"_s) << "only the preview closes";
+    }
+    EXPECT_EQ(w.root->session()->outfit()->avatarId(), wearing) << "closed without a choice";
+}
+
 } // namespace
 
 namespace {
@@ -307,6 +339,30 @@ TEST(ShellStart, EveryFullScreenRouteOpensCleanlyAsTheFirstPageAndBackLeadsHome)
         EXPECT_EQ(topPath(w.find(u"branch0"_s)), u"/start"_s);
         EXPECT_TRUE(w.warnings.isEmpty()) << w.warningText();
     }
+}
+
+TEST(ShellStart, ASubjectPageOpenedByItsAddressGoesBackToTheSubjectsAndThenHome) {
+    AppWindow w(u"/faecher/CivilProcedure"_s);
+    ASSERT_TRUE(w.boot()) << w.warningText();
+    ASSERT_TRUE(w.resize(1000, 900));
+    ASSERT_TRUE(settled(w));
+    QQuickItem *rootStack = w.find(u"rootStack"_s);
+    QQuickItem *back = findShownItem(topPage(rootStack), u"subjectBack"_s);
+    ASSERT_TRUE(back);
+    w.click(back);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.router().location() == u"/faecher"_s; }, test::kEventWait))
+        << w.router().location().toStdString();
+    ASSERT_TRUE(settled(w));
+    QQuickItem *subjects = topPage(rootStack);
+    ASSERT_TRUE(findShownItem(subjects, u"subjectsScreen"_s));
+
+    // Nothing underneath the subjects: back leads home.
+    w.click(findShownItem(subjects, u"topBarLeading"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.router().location() == u"/start"_s; }, test::kEventWait))
+        << w.router().location().toStdString();
+    ASSERT_TRUE(settled(w));
+    EXPECT_TRUE(AppWindow::shown(w.find(u"shell"_s)));
+    EXPECT_TRUE(w.warnings.isEmpty()) << w.warningText();
 }
 
 } // namespace

@@ -14,32 +14,14 @@ Item {
     /// One entry of `SubjectChoiceModel.subjects`.
     required property var subject
     property bool compact: true
-    /// After "Fach wählen" has stored the choice.
-    signal chosen()
 
     readonly property bool stacked: SubjectTexts.stacks(Theme.textScale)
-    property bool waiting: false
 
     implicitHeight: column.implicitHeight + 4
 
     Accessible.role: Accessible.Grouping
     Accessible.name: subject.label
     Accessible.selected: subject.chosen
-
-    Connections {
-        target: root.model
-        enabled: root.waiting
-        function onSelected(areaId) {
-            if (areaId !== root.subject.areaId)
-                return
-            root.waiting = false
-            root.chosen()
-        }
-        function onSelectFailed(areaId) {
-            if (areaId === root.subject.areaId)
-                root.waiting = false
-        }
-    }
 
     Column {
         id: column
@@ -133,10 +115,7 @@ Item {
                     text: SubjectTexts.choose
                     Accessible.name: root.subject.chooseSpoken
                     contentItem: FitButtonLabel { text: SubjectTexts.choose; ink: Theme.components.outlinedButtonForeground }
-                    onClicked: {
-                        root.waiting = true
-                        root.model.selectExam(root.subject.areaId)
-                    }
+                    onClicked: root.model.selectExam(root.subject.areaId)
                 }
             }
         }

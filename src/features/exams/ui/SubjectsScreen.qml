@@ -19,6 +19,9 @@ Rectangle {
     SubjectChoiceModel {
         id: choice
         session: screen.session
+        // The blocks are built anew as soon as the choice changes, before it
+        // is stored; the page outlives them and leaves once it is stored.
+        onSelected: page.closeIfPossible()
     }
     SubjectPageModel {
         id: page
@@ -64,7 +67,6 @@ Rectangle {
                         model: choice
                         subject: modelData
                         compact: false
-                        onChosen: page.closeIfPossible()
                     }
                 }
                 StyledText {

@@ -84,8 +84,12 @@ void SubjectPageModel::back() {
 }
 
 void SubjectPageModel::closeIfPossible() {
-    if (_session && _session->router()->canPop())
-        _session->router()->pop();
+    // A second choice stored while the page is on its way out must not close
+    // the page underneath as well.
+    if (_closed || !_session || !_session->router()->canPop())
+        return;
+    _closed = true;
+    _session->router()->pop();
 }
 
 } // namespace lumora

@@ -97,6 +97,7 @@ private:
     QList<QMetaObject::Connection> _connections;
     QString _areaId;
     qreal _topInset = 0;
+    bool _closed = false;
     std::optional<SubjectPageView> _view;
     QVariantList _packages;
 };

@@ -47,14 +47,38 @@ Item {
         closePolicy: T.Popup.CloseOnEscape
         onClosed: flow.close()
 
+        // The app's other back actions cannot reach the shell past this modal
+        // page; like Escape, each closes it without a choice.
+        Shortcut {
+            // The back key is not among the platform's back keys everywhere;
+            // where it is, the two meet and count as ambiguous.
+            sequences: [StandardKey.Back, "Back"]
+            enabled: popup.opened
+            onActivated: flow.close()
+            onActivatedAmbiguously: flow.close()
+        }
         background: Rectangle { color: Theme.pageBackground }
-        contentItem: Loader {
-            active: popup.visible
-            sourceComponent: AvatarPreviewScreen {
-                session: root.session
-                cosmeticId: flow.previewId
-                onChosen: choice => flow.choose(choice)
-                onCloseRequested: flow.close()
+        contentItem: Item {
+            Loader {
+                anchors.fill: parent
+                active: popup.visible
+                sourceComponent: AvatarPreviewScreen {
+                    session: root.session
+                    cosmeticId: flow.previewId
+                    onChosen: choice => flow.choose(choice)
+                    onCloseRequested: flow.close()
+                }
+            }
+            // Above the page, so that no control on it takes the mouse's
+            // back button first; every other button passes through. It grabs
+            // the press, so that the shell's own back handler never sees it.
+            Item {
+                anchors.fill: parent
+                TapHandler {
+                    acceptedButtons: Qt.BackButton
+                    gesturePolicy: TapHandler.ReleaseWithinBounds
+                    onTapped: flow.close()
+                }
             }
         }
     }
