@@ -14,6 +14,7 @@
 
 #include "../app/session_fixture.h"
 #include "../sync/memory_secret_store.h"
+#include "../sync/run_task.h"
 #include "support/event_wait.h"
 #include "support/qml_page_harness.h"
 #include "test_peer/test_peer.h"
@@ -272,6 +273,36 @@ TEST(AccountAgainstTheServer, AWrongPasswordShowsTheServerMessageAndKeepsIt) {
     EXPECT_TRUE(page.item(u"linkButton"_s)->isEnabled());
 }
 
+// A link reply without the profile id breaks the protocol: a press on
+// "Verknüpfen" still ends, with the button free again and the failure shown
+// as an error, and the credentials stay those of the registration.
+TEST(AccountAgainstTheServer, ALinkReplyWithoutProfileIdIsShownAsAFailure) {
+    PeerSession fx;
+    fx.server.script("POST", u"/api/app/account/link"_s, peer::PeerReply::json(200, nlohmann::json::object()));
+    Page page(u"Account"_s, u"AccountScreen"_s, *fx.session, {1280, 1400});
+    ASSERT_TRUE(page.root) << page.warningText();
+    page.setText(u"emailField"_s, u"lerner@example.org"_s);
+    page.setText(u"passwordField"_s, u"geheim-123"_s);
+    QQuickItem *button = page.item(u"linkButton"_s);
+    page.click(button);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.text(u"linkMessage"_s).isEmpty(); }, kEventWait));
+    EXPECT_EQ(page.text(u"linkMessage"_s), u"Ungültige Antwort des Servers: „profileId“ fehlt."_s);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(button->property("text").toString(), u"Verknüpfen"_s) << "no spinner left";
+    EXPECT_EQ(page.item(u"linkMessage"_s)->property("color").value<QColor>(), page.theme->colors().error);
+    EXPECT_EQ(page.text(u"passwordField"_s), u"geheim-123"_s);
+    EXPECT_EQ(fx.server.requestsTo(u"/api/app/account/link"_s).size(), 1);
+    EXPECT_EQ(fx.server.backend().profileCount(), 1);
+    EXPECT_FALSE(fx.storedProfileId().isEmpty()) << "the registration stays stored";
+
+    // The next press links for real; its success text is not styled as an error.
+    page.click(button);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.text(u"linkMessage"_s).startsWith(u"Verknüpft."_s); }, kEventWait))
+        << page.text(u"linkMessage"_s).toStdString();
+    EXPECT_NE(page.item(u"linkMessage"_s)->property("color").value<QColor>(), page.theme->colors().error);
+    EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+}
+
 TEST(AccountAgainstTheServer, OfflineLinkingChangesNoCredentials) {
     PeerSession fx(Peer::down);
     Page page(u"Account"_s, u"AccountScreen"_s, *fx.session);
@@ -330,6 +361,60 @@ TEST(DataAgainstTheServer, DeletingTheServerProfile) {
     }
 }
 
+// The server deleted the profile, but its answer never reached the app (the
+// app was closed, the network dropped), so the credentials stayed: every sync
+// since is turned away. A deletion answered "not signed in" (401) or "not
+// found" (404) finishes what the lost one began; any other refusal still
+// keeps the credentials.
+TEST(DataAgainstTheServer, ADeletionWhoseAnswerWasLostIsFinishedLocally) {
+    const QString kProfile = u"/api/app/profile"_s;
+    const struct {
+        const char *name;
+        std::optional<peer::PeerReply> reply; // none: the server's own answer
+        QString expected;
+        bool cleared;
+    } cases[] = {
+        {"401 of the server", std::nullopt, u"Server-Profil gelöscht."_s, true},
+        {"404", peer::PeerReply::error(404, "Nicht gefunden.", "NOT_FOUND"), u"Server-Profil gelöscht."_s, true},
+        {"500", peer::PeerReply::empty(500), u"Löschen fehlgeschlagen: Serverfehler (500)."_s, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PeerSession fx;
+        QFuture<void> first = fx.backend->service().syncNow(u"manual"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return first.isFinished(); }, kEventWait));
+        const QString token = fx.secrets->values.value(QString::fromUtf8(CredentialStore::tokenKey));
+        ASSERT_FALSE(token.isEmpty());
+        // The lost deletion: the server's part happened, the app's did not.
+        test::runTask(fx.backend->economyBackend().deleteServerProfile(token));
+        ASSERT_EQ(fx.server.backend().profileCount(), 0);
+        QFuture<void> turnedAway = fx.backend->service().syncNow(u"manual"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return turnedAway.isFinished(); }, kEventWait));
+        ASSERT_EQ(fx.backend->status().status().message, u"Nicht angemeldet."_s);
+
+        if (c.reply)
+            fx.server.script("DELETE", kProfile, *c.reply);
+        Page page(u"Account"_s, u"DataScreen"_s, *fx.session);
+        ASSERT_TRUE(page.root) << page.warningText();
+        auto *vm = page.root->findChild<DataViewModel *>();
+        QSignalSpy messages(vm, &DataViewModel::message);
+        vm->run(u"delete"_s);
+        ASSERT_TRUE(messages.wait(kEventWait));
+        EXPECT_EQ(messages.first().first().toString(), c.expected);
+        EXPECT_EQ(fx.secrets->values.isEmpty(), c.cleared);
+
+        // The next sync registers anew instead of being turned away again.
+        QFuture<void> next = fx.backend->service().syncNow(u"manual"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return next.isFinished(); }, kEventWait));
+        if (c.cleared) {
+            EXPECT_EQ(fx.backend->status().status().phase, SyncPhase::Ok);
+            EXPECT_EQ(fx.server.backend().profileCount(), 1);
+        } else {
+            EXPECT_EQ(fx.backend->status().status().message, u"Nicht angemeldet."_s);
+        }
+    }
+}
+
 TEST(DataAgainstTheServer, ResetAndSignOutSayHowTheyEnded) {
     struct Case {
         const char *name;
@@ -359,6 +444,7 @@ TEST(DataAgainstTheServer, ResetAndSignOutSayHowTheyEnded) {
         ASSERT_TRUE(page.root) << page.warningText();
         auto *vm = page.root->findChild<DataViewModel *>();
         QSignalSpy messages(vm, &DataViewModel::message);
+        QSignalSpy notices(fx.session.get(), &AppSession::notice);
         vm->run(c.action);
         EXPECT_EQ(messages.count(), 0) << "answered inside the call";
         ASSERT_TRUE(messages.wait(kEventWait));
@@ -367,8 +453,16 @@ TEST(DataAgainstTheServer, ResetAndSignOutSayHowTheyEnded) {
             EXPECT_EQ(text, c.expected);
         else
             EXPECT_TRUE(text.startsWith(c.expected) && text.contains(c.cause)) << text.toStdString();
-        // The snack bar shows it.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return page.showsText(text); }, kEventWait));
+        // A snack bar shows it: the deletion's is the running app's, which
+        // outlives the page; the others are the page's own.
+        if (c.action == u"delete"_s) {
+            ASSERT_EQ(notices.count(), 1);
+            EXPECT_EQ(notices.first().first().toString(), text);
+            EXPECT_FALSE(page.showsText(text));
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return page.showsText(text); }, kEventWait));
+            EXPECT_EQ(notices.count(), 0);
+        }
         EXPECT_EQ(fx.secrets->values.isEmpty(), c.action == u"signOut"_s && !fx.secrets->failing);
     }
 }

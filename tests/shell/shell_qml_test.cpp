@@ -2,9 +2,13 @@
 #include "app/router/route_table.h"
 #include "features/quiz/domain/quiz_config.h"
 #include "round_launcher.h"
+#include "features/account/ui/data_view_model.h"
+#include "support/temp_dir.h"
 #include "support/event_wait.h"
 
+#include <QDir>
 #include <QFont>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QtQml/QQmlExtensionPlugin>
@@ -172,6 +176,38 @@ TEST_F(ShellTest, FullScreenPagesCoverTheShellAndEscapeClosesThem) {
     EXPECT_TRUE(AppWindow::shown(w.find(u"shell"_s)));
     EXPECT_EQ(w.router().location(), u"/profil/einstellungen"_s) << "back on the tab that was shown";
     EXPECT_EQ(depth(w.find(u"branch4"_s)), 2);
+}
+
+// The export's answer names the file; it reaches the learner in the running
+// app's snack bar even when the data page was left before the export ended.
+TEST_F(ShellTest, TheExportsSnackBarOutlivesItsPage) {
+    ASSERT_TRUE(w.resize(1000));
+    TempDir out;
+    const QString folder = out.file(u"Dokumente"_s);
+    w.router().go(u"/profil/daten"_s);
+    ASSERT_TRUE(settled(w));
+    QQuickItem *page = topPage(w.find(u"branch4"_s));
+    QPointer<DataViewModel> vm = page->findChild<DataViewModel *>();
+    ASSERT_TRUE(vm);
+    vm->setExportDirectory([folder] { return folder; });
+    QQuickItem *button = findItem(page, u"exportButton"_s);
+    ASSERT_TRUE(button);
+    w.click(button);
+    w.router().pop();
+    ASSERT_TRUE(settled(w));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm.isNull(); }, test::kEventWait)) << "the page is gone";
+    EXPECT_EQ(w.router().location(), u"/profil"_s);
+
+    QQuickItem *snackBars = w.find(u"appSnackBars"_s);
+    ASSERT_TRUE(snackBars);
+    const auto exportLine = [&] {
+        for (const QString &text : visibleTexts(snackBars))
+            if (text.startsWith(u"Export gespeichert unter "_s + QDir::toNativeSeparators(folder)))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(exportLine, test::kEventWait)) << visibleTexts(snackBars).join(u" | "_s).toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
 }
 
 TEST_F(ShellTest, TheSettingsPageWritesThroughTheController) {

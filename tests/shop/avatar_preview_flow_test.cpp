@@ -3,9 +3,11 @@
 // shop.
 #include "avatar_preview_flow.h"
 #include "avatar_preview_model.h"
+#include "try_on_view_model.h"
 #include "shop_session_fixture.h"
 
 #include "app/providers/owned_items.h"
+#include "features/economy/data/ledger_repository.h"
 #include "features/sync/application/shop_service.h"
 
 #include <nlohmann/json.hpp>
@@ -136,6 +138,103 @@ TEST(AvatarPreviewFlow, AReplyThatCannotBeStoredIsAFailureNotASuccess) {
     EXPECT_FALSE(page.flow.busy());
     // The shop is free for the next try.
     EXPECT_FALSE(fx.sync->shop().isBusy());
+}
+
+// Only a purchase the server answered but the app could not store promises
+// the next sync; one that never reached the server says why in its own words,
+// on the large preview and on the try-on alike.
+TEST(PurchaseFailures, EachSaysWhyAndOnlyAStoringFailurePromisesTheSync) {
+    const QString locked = u"Sicherer Speicher nicht lesbar: Schlüsselbund gesperrt"_s;
+    const struct {
+        const char *name;
+        bool configured;
+        bool lockedStore;
+        bool storingFails;
+        QString expected;
+        int purchaseRequests;
+    } cases[] = {
+        {"no server configured", false, false, false, u"Kein Server konfiguriert."_s, 0},
+        {"no server, secure store unreadable", false, true, false, locked, 0},
+        {"secure store unreadable", true, true, false, locked, 0},
+        {"server confirmed, storing failed", true, false, true, ShopService::notStoredMessage(), 1},
+    };
+    for (const auto &c : cases) {
+        for (const bool tryOnPage : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (tryOnPage ? " (try-on)" : " (preview)"));
+            ShopSessionFixture fx(200, c.configured);
+            if (c.configured)
+                ASSERT_TRUE(fx.syncOnce());
+            // Coins enough on the wallet, so the try-on offers the purchase.
+            fx.query([&](db::Db &db) { LedgerRepository(db, fx.clock, fx.uuids).applySync(5000, {}, {}); });
+            ASSERT_TRUE(settle(fx.boot->database()));
+            fx.secrets->failing = c.lockedStore;
+            if (c.storingFails) {
+                fx.query([](db::Db &db) {
+                    db.rawStatement("CREATE TRIGGER no_items BEFORE INSERT ON inventory_items "
+                                    "BEGIN SELECT RAISE(ABORT, 'kein Platz'); END");
+                });
+            }
+            QStringList said;
+            if (tryOnPage) {
+                TryOnViewModel tryOn;
+                tryOn.setSession(fx.session.get());
+                tryOn.setCosmeticId(bibliothek);
+                ASSERT_EQ(tryOn.bar().value(u"action"_s).toString(), u"buy"_s);
+                QSignalSpy message(&tryOn, &TryOnViewModel::message);
+                tryOn.activate();
+                ASSERT_TRUE(message.count() > 0 || message.wait(kEventWait));
+                said.append(message.first().first().toString());
+                EXPECT_FALSE(tryOn.busy());
+            } else {
+                Flow page(*fx.session);
+                ASSERT_TRUE(page.choose(bibliothek, u"buy"_s));
+                said = page.messages;
+                EXPECT_FALSE(page.flow.busy());
+            }
+            EXPECT_EQ(said, QStringList{c.expected});
+            EXPECT_FALSE(fx.sync->shop().isBusy());
+            EXPECT_EQ(fx.purchaseRequests(), c.purchaseRequests);
+            EXPECT_EQ(fx.session->outfit()->avatarId(), u"avatar.paragraphen_profi"_s);
+            EXPECT_TRUE(fx.sound.played().empty());
+        }
+    }
+}
+
+// An outfit that could not be stored is no new avatar: no unlock sound and
+// no "ist jetzt dein Avatar.", but why it failed.
+TEST(PurchaseFailures, AnOutfitThatCannotBeStoredSaysSoWithoutTheUnlockSound) {
+    for (const bool tryOnPage : {false, true}) {
+        SCOPED_TRACE(tryOnPage ? "try-on" : "preview");
+        ShopSessionFixture fx;
+        fx.query([](db::Db &db) {
+            db.rawStatement("CREATE TRIGGER no_outfit BEFORE INSERT ON outfit_slots "
+                            "BEGIN SELECT RAISE(ABORT, 'Datenträger voll'); END");
+            db.rawStatement("CREATE TRIGGER no_outfit_change BEFORE UPDATE ON outfit_slots "
+                            "BEGIN SELECT RAISE(ABORT, 'Datenträger voll'); END");
+        });
+        QStringList said;
+        if (tryOnPage) {
+            TryOnViewModel tryOn;
+            tryOn.setSession(fx.session.get());
+            tryOn.setCosmeticId(kaffee);
+            ASSERT_EQ(tryOn.bar().value(u"action"_s).toString(), u"putOn"_s);
+            QSignalSpy message(&tryOn, &TryOnViewModel::message);
+            tryOn.activate();
+            ASSERT_TRUE(message.count() > 0 || message.wait(kEventWait));
+            said.append(message.first().first().toString());
+        } else {
+            Flow page(*fx.session);
+            ASSERT_TRUE(page.choose(kaffee, u"equip"_s));
+            said = page.messages;
+        }
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_TRUE(said.first().startsWith(u"Der Avatar konnte nicht gespeichert werden: "_s)) << said.first().toStdString();
+        EXPECT_TRUE(said.first().contains(u"Datenträger voll"_s)) << said.first().toStdString();
+        EXPECT_TRUE(fx.sound.played().empty());
+        ASSERT_TRUE(settle(fx.boot->database()));
+        EXPECT_EQ(fx.query([](db::Db &db) { return OutfitController::load(db); }).id(Slot::avatar),
+                  u"avatar.paragraphen_profi"_s);
+    }
 }
 
 TEST(AvatarPreviewFlow, APurchaseOutlivesItsPageButEquipsNothing) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace lumora;
 using namespace Qt::Literals::StringLiterals;
 
@@ -99,6 +101,22 @@ TEST(AvatarPreviewRules, Messages) {
     EXPECT_EQ(AvatarPreviewTexts::insufficientCoins(),
               u"Nicht genug Coins. Coins verdienst du mit richtig beantworteten neuen Fragen, der Tagesrunde und im "
               u"Aktenlauf."_s);
+}
+
+TEST(AvatarPreviewRules, MoneyAtTheLimitsOfItsTypeNeverWraps) {
+    constexpr qint64 max = std::numeric_limits<qint64>::max();
+    constexpr qint64 min = std::numeric_limits<qint64>::min();
+    const QString maxCoins = QString::number(max) + u" Coins"_s;
+
+    const PreviewActionBar rich = previewActionBar(false, false, 50, max - 10, 400, true);
+    EXPECT_EQ(rich.kind, PreviewActionKind::affordable);
+    EXPECT_EQ(rich.rows.value(1).value, maxCoins);
+    EXPECT_EQ(rich.rows.value(2).value, QString::number(max - 50) + u" Coins"_s);
+
+    const PreviewActionBar broke = previewActionBar(false, false, 50, min + 10, -400, true);
+    EXPECT_EQ(broke.kind, PreviewActionKind::missing);
+    EXPECT_EQ(broke.rows.value(1).value, QString::number(min) + u" Coins"_s);
+    EXPECT_EQ(broke.rows.value(2).value, maxCoins) << "what is missing is never negative";
 }
 
 } // namespace

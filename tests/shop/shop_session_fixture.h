@@ -16,7 +16,7 @@ namespace lumora::test {
 
 /// A booted app whose session buys from a loopback server: the start credit
 /// is granted `startCoins` there, the test avatars are priced as the app
-/// prices them.
+/// prices them. Without `configured` the session's backend names no server.
 struct ShopSessionFixture : BootFixture {
     SilentSound sound;
     NoReminder reminder;
@@ -24,16 +24,20 @@ struct ShopSessionFixture : BootFixture {
     peer::TestPeer server;
     std::unique_ptr<BackendSync> sync;
     std::unique_ptr<AppSession> session;
+    /// The session's secure store, in memory.
+    MemorySecretStore *secrets = nullptr;
 
-    explicit ShopSessionFixture(qint64 startCoins = 200) {
+    explicit ShopSessionFixture(qint64 startCoins = 200, bool configured = true) {
         EXPECT_TRUE(runToEnd([&] { boot->start(); }));
         EXPECT_TRUE(server.listen());
         server.backend().setClaimAmount(u"start"_s, startCoins);
         for (const ItemPrice &item : boot->data().economy.prices)
             server.backend().setPrice(item.id, item.price);
+        auto store = std::make_unique<MemorySecretStore>();
+        secrets = store.get();
         sync = std::make_unique<BackendSync>(boot->database(), boot->data(), clock, uuids,
-                                             BackendSync::Options{server.baseUrl(),
-                                                                  std::make_unique<MemorySecretStore>()});
+                                             BackendSync::Options{configured ? server.baseUrl() : QString(),
+                                                                  std::move(store)});
         session = std::make_unique<AppSession>(boot->database(), boot->data(),
                                                AppSession::Services{sound, reminder, *sync, lifecycle, clock});
         session->start();

@@ -2,7 +2,11 @@
 #include "features/shop/application/try_on_view.h"
 #include "features/shop/domain/cosmetics.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -91,6 +95,44 @@ TEST(ShopPageView, EarnRowsComeFromTheRewardConfiguration) {
         {u"Akt abgeschlossen"_s, u"+50 §"_s},             {u"Neue Urkunde"_s, u"+25 §"_s},
     };
     EXPECT_EQ(v.earnRows, expected);
+}
+
+// Figures from the wallet at qint64's limits (a stored balance from before
+// balances were bounded): the sums hold at the limits instead of wrapping,
+// so the shop never says that a negative number of coins is missing.
+TEST(ShopPageView, MoneyAtTheLimitsOfItsTypeNeverWraps) {
+    constexpr qint64 max = std::numeric_limits<qint64>::max();
+    constexpr qint64 min = std::numeric_limits<qint64>::min();
+    const auto grouped = [](qint64 v) { return QString::number(v).replace(QRegularExpression(u"\\B(?=(\\d{3})+$)"_s), kNbsp); };
+    EXPECT_EQ(wallet(max - 10, 400).spendable(), max);
+    EXPECT_EQ(wallet(min + 10, -400).spendable(), min);
+    EXPECT_EQ(wallet(max, min).spendable(), -1);
+
+    EconomyConfig economy;
+    economy.rewards = rewards();
+    economy.prices = {{u"avatar.bibliotheksprofi"_s, 1500}};
+    const ShopShelf shelf = shelfOf(u"avatar.bibliotheksprofi"_s, {}, 1);
+    const struct {
+        qint64 confirmed, pending;
+        QString line;
+    } cases[] = {
+        {max - 10, 400, u"danach "_s + grouped(max - 1500) + u" § übrig"_s},
+        {min + 10, -400, u"dir fehlen noch "_s + grouped(max) + u" §"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        EXPECT_EQ(ShopPageView::build(wallet(c.confirmed, c.pending), economy, shelf).showcase->moneyLine, c.line);
+    }
+    EXPECT_EQ(ShopPageView::moneyLine(max, min), u"dir fehlen noch "_s + grouped(max) + u" §"_s);
+    EXPECT_EQ(ShopPageView::moneyLine(-1, max), u"danach "_s + grouped(max) + u" § übrig"_s);
+
+    // The try-on's price row: the rest and what is missing, held the same way.
+    const TryOnBar rich = TryOnBar::build(false, false, 1500, wallet(max - 10, 400).spendable(), rewards());
+    EXPECT_EQ(rich.priceRight, u"danach "_s + grouped(max - 1500) + u" § übrig"_s);
+    const TryOnBar broke = TryOnBar::build(false, false, 1500, wallet(min + 10, -400).spendable(), rewards());
+    EXPECT_EQ(broke.action, TryOnAction::earn);
+    EXPECT_EQ(broke.priceRight, u"es fehlen "_s + grouped(max) + u" §"_s);
+    EXPECT_TRUE(broke.priceSpoken.endsWith(u"es fehlen "_s + QString::number(max))) << broke.priceSpoken.toStdString();
 }
 
 TEST(ShopPageView, ShelfColumnsAndShowcaseLayout) {

@@ -113,6 +113,39 @@ TEST(ReplyReadingTest, AmountsBeyondASaneRangeAreProtocolErrors) {
     }
 }
 
+// A balance is bounded like an entry's amount, only a thousand times wider:
+// one near qint64's limit once overflowed the wallet's sum and the shop's
+// "dir fehlen noch" line.
+TEST(ReplyReadingTest, BalancesBeyondTheirBoundAreProtocolErrors) {
+    const struct {
+        json balance;
+        bool accepted;
+    } cases[] = {
+        {1'000'000'000, true},  {-1'000'000'000, true},  {0, true},
+        {1'000'000'001, false}, {-1'000'000'001, false}, {9223372036854775807ll - 300, false},
+        {-9223372036854775807ll - 1, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.balance.dump());
+        const json reply{{"balance", c.balance}};
+        if (c.accepted) {
+            EXPECT_EQ(backend_replies::sync(reply).balance, c.balance.get<qint64>());
+            EXPECT_EQ(backend_replies::purchase(reply).balance, c.balance.get<qint64>());
+        } else {
+            for (const auto &read : {+[](const json &r) { backend_replies::sync(r); },
+                                     +[](const json &r) { backend_replies::purchase(r); }}) {
+                try {
+                    read(reply);
+                    ADD_FAILURE() << "accepted";
+                } catch (const ProtocolError &error) {
+                    EXPECT_EQ(error.message(),
+                              u"Ungültige Antwort des Servers: „balance“ liegt außerhalb des zulässigen Bereichs."_s);
+                }
+            }
+        }
+    }
+}
+
 TEST(ReplyReadingTest, UnsafeCredentialsAreRefused) {
     const json base = {{"profileId", "p1"}, {"token", "tok"}, {"appAccountToken", "acc"}};
     EXPECT_EQ(backend_replies::registration(base).token, u"tok"_s);

@@ -311,6 +311,23 @@ TEST_F(ShopServiceTest, AFailureWhileStoringLeavesLedgerWalletAndInventoryUntouc
     EXPECT_EQ(peer.requestsTo(kPurchases).size(), 1);
 }
 
+// Before the purchase goes out nothing can have been bought: those failures
+// come back worded by their own error, never thrown as a purchase the
+// server may have booked.
+TEST_F(ShopServiceTest, FailuresBeforeThePurchaseWentOutComeBackAsFailures) {
+    secrets.failing = true;
+    EXPECT_EQ(buy(avatar(u"richterin"_s, u"Richterin"_s)),
+              CoinPurchaseResult(failed(u"Sicherer Speicher nicht lesbar: Schlüsselbund gesperrt"_s)));
+    EXPECT_FALSE(shop().isBusy());
+    secrets.failing = false;
+
+    peer.script("POST", u"/api/app/profiles"_s, PeerReply::json(201, json::object()));
+    EXPECT_EQ(buy(avatar(u"richterin"_s, u"Richterin"_s)),
+              CoinPurchaseResult(failed(u"Ungültige Antwort des Servers: „profileId“ fehlt."_s)));
+    EXPECT_FALSE(shop().isBusy());
+    EXPECT_TRUE(peer.requestsTo(kPurchases).isEmpty());
+}
+
 TEST_F(ShopServiceTest, ABrokenReplyIsThrownAndClearsBusy) {
     peer.script("POST", kPurchases, PeerReply::json(200, json::array()));
     EXPECT_THROW(buy(avatar(u"richterin"_s, u"Richterin"_s)), ProtocolError);

@@ -84,6 +84,11 @@ public:
     /// Starts a sync (or joins the running one) whether or not a server is behind it.
     SyncTrigger &syncTrigger() const { return _services.sync; }
 
+    /// A snack bar text that must reach the learner even when the page that
+    /// asked for it has been left meanwhile (an export's file path): the
+    /// running app shows it over whatever page is on screen.
+    void notify(const QString &text) { emit notice(text); }
+
     /// Fewer animations: the setting, or the desktop's own request, which the
     /// app root passes on.
     bool reducedMotion() const { return _reducedMotion; }
@@ -112,6 +117,8 @@ public:
 
 signals:
     void walletChanged();
+    /// See `notify`.
+    void notice(const QString &text);
     void examAreaChanged();
     void reducedMotionChanged();
 

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
 import Lumora.Theme
+import Lumora.Controls
 import Lumora.Avatar
 import Lumora.App
 
@@ -134,5 +135,23 @@ FocusScope {
             currentIndex: root.router.currentTab
             onSelected: index => root.router.selectTab(index)
         }
+    }
+
+    // The snack bars that outlive the page which asked for them (an export's
+    // file path): over every page, above the bottom bar.
+    SnackBarHost {
+        id: appSnackBars
+        objectName: "appSnackBars"
+        anchors {
+            left: parent.left
+            right: parent.right
+            bottom: parent.bottom
+            bottomMargin: rootStack.depth <= 1 && bottomBar.visible ? bottomBar.height : 0
+        }
+        z: 10
+    }
+    Connections {
+        target: root.session
+        function onNotice(text) { appSnackBars.queue.show(text, "", 4000) }
     }
 }

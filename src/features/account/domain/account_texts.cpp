@@ -48,6 +48,10 @@ QString linkedMessage() {
     return u"Verknüpft. Dein Guthaben und deine Gegenstände sind jetzt deinem Lumora-Konto zugeordnet."_s;
 }
 
+QString linkFailedMessage(const QString &cause) {
+    return cause.isEmpty() ? u"Verknüpfen fehlgeschlagen."_s : u"Verknüpfen fehlgeschlagen: "_s + cause;
+}
+
 } // namespace account_texts
 
 namespace help_texts {

@@ -25,6 +25,10 @@ QString notConfiguredStatusLine();
 /// "Mit einem bestehenden Lumora-Konto (<domain>) kannst du …".
 QString linkIntro(const QString &webDomain);
 QString linkedMessage();
+/// A linking that failed for a reason no backend or store error words:
+/// "Verknüpfen fehlgeschlagen: " and the cause, or "Verknüpfen fehlgeschlagen."
+/// without one.
+QString linkFailedMessage(const QString &cause);
 } // namespace account_texts
 
 /// One question of the help page with its answer.

@@ -76,6 +76,7 @@ ProfilePage {
             Layout.fillWidth: true
             visible: vm.message.length > 0
             role: "bodyMedium"
+            color: vm.messageIsError ? Theme.colors.error : Theme.colors.onSurface
             text: vm.message
             wrapMode: Text.Wrap
         }

@@ -18,7 +18,8 @@ ProfilePage {
         id: vm
         objectName: "dataViewModel"
         session: screen.session
-        onMessage: text => snackBars.queue.show(text, "", 4000)
+        // The running app shows the messages that outlive this page.
+        onMessage: (text, shownByApp) => { if (!shownByApp) snackBars.queue.show(text, "", 4000) }
     }
 
     SectionHeader { Layout.fillWidth: true; title: vm.exportSection }

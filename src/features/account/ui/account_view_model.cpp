@@ -107,11 +107,13 @@ void AccountViewModel::link(const QString &email, const QString &password) {
         return;
     _busy = true;
     _message.clear();
+    _messageIsError = false;
     emit stateChanged();
     BackendSync *backend = _session->backend();
     if (!backend) {
         _busy = false;
         _message = u"Kein Server konfiguriert."_s;
+        _messageIsError = true;
         emit stateChanged();
         return;
     }
@@ -119,6 +121,7 @@ void AccountViewModel::link(const QString &email, const QString &password) {
         const LifetimeGuard::Watch alive = backend->lifetime();
         QString failure;
         bool linked = false;
+        // Every ending is caught: the button must never stay busy for good.
         try {
             const RegisteredProfile registered = co_await backend->service().ensureRegistered();
             const RegisteredProfile profile =
@@ -130,16 +133,22 @@ void AccountViewModel::link(const QString &email, const QString &password) {
             QFuture<void> synced = backend->service().syncNow(u"link"_s);
             co_await synced;
         } catch (const BackendException &e) {
+            // A reply that breaks the protocol included: it words itself.
             failure = e.message();
         } catch (const CredentialStoreError &e) {
             failure = e.message();
         } catch (const OwnerGone &) {
             // The session's sync went meanwhile; the page only stops waiting.
+        } catch (const std::exception &e) {
+            failure = account_texts::linkFailedMessage(QString::fromUtf8(e.what()));
+        } catch (...) {
+            failure = account_texts::linkFailedMessage({});
         }
         if (!self)
             co_return;
         self->_busy = false;
         self->_message = linked ? account_texts::linkedMessage() : failure;
+        self->_messageIsError = !linked && !failure.isEmpty();
         emit self->stateChanged();
         if (linked)
             emit self->linked();

@@ -39,6 +39,8 @@ class AccountViewModel : public QObject {
     Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
     /// The success text or the failure of the last linking; empty before.
     Q_PROPERTY(QString message READ message NOTIFY stateChanged)
+    /// The message tells why the last linking failed.
+    Q_PROPERTY(bool messageIsError READ messageIsError NOTIFY stateChanged)
     Q_PROPERTY(QString footer READ footer CONSTANT)
 
 public:
@@ -63,6 +65,7 @@ public:
     static QString linkLabel();
     bool busy() const { return _busy; }
     QString message() const { return _message; }
+    bool messageIsError() const { return _messageIsError; }
     static QString footer();
 
     /// A manual sync, without waiting; a press during a sync joins it.
@@ -86,6 +89,7 @@ private:
     QString _storeError;
     bool _busy = false;
     QString _message;
+    bool _messageIsError = false;
     int _readSerial = 0;
 };
 

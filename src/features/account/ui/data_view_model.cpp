@@ -99,8 +99,8 @@ void DataViewModel::exportData() {
     // The export moment is the device's own time, not the app clock.
     const QDateTime now = QDateTime::currentDateTime();
     const QString catalogVersion = _session->boot().catalog ? _session->boot().catalog->catalogVersion() : QString();
-    [](QPointer<DataViewModel> self, db::AppDatabase &database, QString catalogVersion, QDateTime now,
-       std::function<QString()> directory) -> QCoro::Task<> {
+    [](QPointer<DataViewModel> self, QPointer<AppSession> session, db::AppDatabase &database, QString catalogVersion,
+       QDateTime now, std::function<QString()> directory) -> QCoro::Task<> {
         QString text;
         try {
             // Futures are awaited by name: a temporary one does not survive the suspension here.
@@ -111,27 +111,37 @@ void DataViewModel::exportData() {
             text = u"Export gespeichert unter "_s + path;
         } catch (const std::exception &e) {
             text = u"Export fehlgeschlagen: "_s + QString::fromUtf8(e.what());
+        } catch (...) {
+            text = u"Export fehlgeschlagen: unbekannter Fehler"_s;
         }
-        reply(self, text, /*exportEnded=*/true);
-    }(this, _session->database(), catalogVersion, now, _directory);
+        reply(self, session, text, Reach::outlivesPage, /*exportEnded=*/true);
+    }(this, _session, _session->database(), catalogVersion, now, _directory);
 }
 
-void DataViewModel::reply(QPointer<DataViewModel> self, const QString &text, bool exportEnded) {
-    if (!self)
-        return;
+void DataViewModel::reply(QPointer<DataViewModel> self, QPointer<AppSession> session, const QString &text,
+                          Reach reach, bool exportEnded) {
     // From the event loop, never inside the call that started the action: a
     // job the worker finished before it was awaited lets the whole action run
     // within the button's click, and a caller that starts waiting after the
     // call would miss the answer.
-    DataViewModel *model = self.data();
+    // What outlives the page waits on the session, so the page's end cannot drop it.
+    QObject *context = reach == Reach::outlivesPage && session ? static_cast<QObject *>(session.data()) : self.data();
+    if (!context)
+        return;
     QMetaObject::invokeMethod(
-        model,
-        [model, text, exportEnded] {
-            if (exportEnded) {
-                model->_exportBusy = false;
-                emit model->exportBusyChanged();
+        context,
+        [self, session, text, reach, exportEnded] {
+            if (self && exportEnded) {
+                self->_exportBusy = false;
+                emit self->exportBusyChanged();
             }
-            emit model->message(text);
+            const bool byApp = reach == Reach::outlivesPage;
+            // The running app shows what outlives the page, whether the page
+            // is still there or not; the rest only the page while it lives.
+            if (byApp && session)
+                session->notify(text);
+            if (self)
+                emit self->message(text, byApp);
         },
         Qt::QueuedConnection);
 }
@@ -157,8 +167,10 @@ void DataViewModel::resetProgress() {
             co_await reset;
         } catch (const std::exception &e) {
             text = u"Zurücksetzen fehlgeschlagen: "_s + QString::fromUtf8(e.what());
+        } catch (...) {
+            text = u"Zurücksetzen fehlgeschlagen: unbekannter Fehler"_s;
         }
-        reply(self, text);
+        reply(self, {}, text, Reach::page);
     }(this, _session->database(), clock);
 }
 
@@ -171,10 +183,12 @@ void DataViewModel::signOut() {
         try {
             if (backend)
                 co_await backend->credentials().clear();
-        } catch (const CredentialStoreError &e) {
-            text = u"Abmelden fehlgeschlagen: "_s + e.message();
+        } catch (const OwnerGone &) {
+            co_return; // the session's store went meanwhile
+        } catch (const std::exception &e) {
+            text = u"Abmelden fehlgeschlagen: "_s + QString::fromUtf8(e.what());
         }
-        reply(self, text);
+        reply(self, {}, text, Reach::page);
     }(this, backend);
 }
 
@@ -182,13 +196,23 @@ void DataViewModel::deleteServerProfile() {
     if (!_session)
         return;
     BackendSync *backend = _session->backend();
-    [](QPointer<DataViewModel> self, BackendSync *backend) -> QCoro::Task<> {
+    [](QPointer<DataViewModel> self, QPointer<AppSession> session, BackendSync *backend) -> QCoro::Task<> {
         QString text = u"Server-Profil gelöscht."_s;
         try {
             if (backend) {
                 const LifetimeGuard::Watch alive = backend->lifetime();
-                if (const std::optional<RegisteredProfile> stored = co_await backend->credentials().read())
-                    co_await backend->economyBackend().deleteServerProfile(stored->token);
+                if (const std::optional<RegisteredProfile> stored = co_await backend->credentials().read()) {
+                    try {
+                        co_await backend->economyBackend().deleteServerProfile(stored->token);
+                    } catch (const BackendException &e) {
+                        // The server no longer knows the token or the profile: an
+                        // earlier deletion went through and only its answer was
+                        // lost. Finish it here, or every later sync and deletion
+                        // would be turned away with these credentials.
+                        if (!serverProfileIsGone(e))
+                            throw;
+                    }
+                }
                 if (alive.gone())
                     co_return;
                 co_await backend->credentials().clear();
@@ -200,9 +224,15 @@ void DataViewModel::deleteServerProfile() {
         } catch (const OwnerGone &) {
             // The session's sync went meanwhile: nothing was asked of the server.
             co_return;
+        } catch (const std::exception &e) {
+            text = u"Löschen fehlgeschlagen: "_s + QString::fromUtf8(e.what());
         }
-        reply(self, text);
-    }(this, backend);
+        reply(self, session, text, Reach::outlivesPage);
+    }(this, _session, backend);
+}
+
+bool DataViewModel::serverProfileIsGone(const BackendException &error) {
+    return !error.offline() && (error.status() == 401 || error.status() == 404);
 }
 
 } // namespace lumora

@@ -13,6 +13,8 @@
 
 namespace lumora {
 
+class BackendException;
+
 /// "Daten": the export of everything stored as one file, and the three
 /// destructive actions behind one shared confirmation dialog. Every outcome,
 /// failures included, ends in a snack bar message.
@@ -62,15 +64,22 @@ public:
 signals:
     void sessionChanged();
     void exportBusyChanged();
-    /// A snack bar text.
-    void message(const QString &text);
+    /// How an action ended, while this model lives. With `shownByApp` the
+    /// running app's snack bar shows it (through `AppSession::notify`, also
+    /// after the page has gone: the export and the deletion); otherwise the
+    /// page's own snack bar shows it (the reset and the sign-out).
+    void message(const QString &text, bool shownByApp);
 
 private:
     void resetProgress();
     void signOut();
     void deleteServerProfile();
+    enum class Reach { page, outlivesPage };
     /// Ends an action with its snack bar text, from the event loop.
-    static void reply(QPointer<DataViewModel> self, const QString &text, bool exportEnded = false);
+    static void reply(QPointer<DataViewModel> self, QPointer<AppSession> session, const QString &text, Reach reach,
+                      bool exportEnded = false);
+    /// A refusal that says the server profile no longer exists.
+    static bool serverProfileIsGone(const BackendException &error);
 
     QPointer<AppSession> _session;
     std::function<QString()> _directory;

@@ -1,5 +1,6 @@
 #include "character_rules.h"
 
+#include "core/util/saturating.h"
 #include "features/shop/domain/cosmetics.h"
 #include "features/shop/domain/ownership.h"
 
@@ -139,14 +140,14 @@ CharacterActionBar characterActionBar(const Cosmetic &avatar, bool equipped, boo
     }
     const QString priceText = QString::number(*price);
     if (money >= *price) {
-        bar.detail = priceText + u" Coins · danach "_s + QString::number(money - *price) + u" übrig"_s;
+        bar.detail = priceText + u" Coins · danach "_s + QString::number(saturatingSub(money, *price)) + u" übrig"_s;
         bar.buttonLabel = u"Für "_s + priceText + u" Coins kaufen"_s;
         bar.filled = true;
         bar.enabled = !busy;
         bar.action = CharacterAction::preview;
         return bar;
     }
-    bar.detail = priceText + u" Coins · es fehlen "_s + QString::number(*price - money);
+    bar.detail = priceText + u" Coins · es fehlen "_s + QString::number(saturatingSub(*price, money));
     bar.buttonLabel = u"Coins verdienen"_s;
     bar.enabled = true;
     bar.action = CharacterAction::shop;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/time/instant.h"
+#include "core/util/saturating.h"
 
 #include <QString>
 
@@ -20,8 +21,9 @@ struct WalletView {
     std::optional<QString> lastSyncError;
 
     /// What a price is weighed against: pending claims are spendable before
-    /// the server has confirmed them.
-    qint64 spendable() const { return confirmedBalance + pending; }
+    /// the server has confirmed them. Held at qint64's limits: the stored
+    /// figures are not checked again when they are read.
+    qint64 spendable() const { return saturatingAdd(confirmedBalance, pending); }
 
     friend bool operator==(const WalletView &, const WalletView &) = default;
 };

@@ -1,6 +1,7 @@
 #include "features/economy/domain/ledger_statement.h"
 
 #include "core/design/format.h"
+#include "core/util/saturating.h"
 #include "features/economy/data/ledger_status.h"
 
 #include <QDateTime>
@@ -150,7 +151,7 @@ LedgerStatement LedgerStatement::build(const WalletView &wallet, const std::vect
             if (row->status != LedgerStatus::pending())
                 day.allPending = false;
             if (row->status == LedgerStatus::confirmed())
-                running -= row->amount;
+                running = saturatingSub(running, row->amount);
         }
         if (day.allPending) {
             day.closingPrefix = u"vorgemerkt"_s;

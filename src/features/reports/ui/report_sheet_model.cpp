@@ -79,12 +79,14 @@ void ReportSheetModel::submit(const QString &note) {
         db::AppDatabase &database = session->database();
         std::optional<db::ContentReportRow> stored;
         QString failure;
+        bool sessionGone = false;
+        // Every ending is caught, so the sheet never stays busy for good.
         try {
             // Futures are awaited by name: a temporary one does not survive the suspension here.
             QFuture<void> inserted = database.run([report](db::Db &db) { report_store::insert(db, report); });
             co_await inserted;
             if (!session)
-                co_return;
+                throw OwnerGone();
             if (BackendSync *backend = session->backend()) {
                 QFuture<void> synced = backend->service().syncNow(u"report"_s);
                 co_await synced;
@@ -92,15 +94,25 @@ void ReportSheetModel::submit(const QString &note) {
                 session->syncTrigger().syncNow(u"report"_s);
             }
             if (!session)
-                co_return;
+                throw OwnerGone();
             QFuture<std::optional<db::ContentReportRow>> readBack =
                 session->database().run([id = report.id](db::Db &db) { return report_store::byId(db, id); });
             stored = co_await readBack;
             if (!stored)
                 failure = u"Die Meldung wurde nicht gefunden."_s;
+        } catch (const OwnerGone &) {
+            // The app's session ended meanwhile; the stored report stays.
+            sessionGone = true;
         } catch (const std::exception &e) {
             failure = QString::fromUtf8(e.what());
             qCDebug(lcReports) << "report not stored:" << failure;
+        } catch (...) {
+            failure = u"unbekannter Fehler"_s;
+        }
+        if (sessionGone && self) {
+            self->_busy = false;
+            emit self->stateChanged();
+            co_return;
         }
         if (!self)
             co_return;

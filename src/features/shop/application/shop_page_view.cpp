@@ -1,6 +1,7 @@
 #include "features/shop/application/shop_page_view.h"
 
 #include "core/design/format.h"
+#include "core/util/saturating.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -38,8 +39,8 @@ int ShopPageView::shelfColumns(qreal width) { return width > 560 ? 6 : 3; }
 
 QString ShopPageView::moneyLine(qint64 price, qint64 money) {
     if (money < price)
-        return u"dir fehlen noch "_s + formatCoins(price - money) + u" §"_s;
-    return u"danach "_s + formatCoins(money - price) + u" § übrig"_s;
+        return u"dir fehlen noch "_s + formatCoins(saturatingSub(price, money)) + u" §"_s;
+    return u"danach "_s + formatCoins(saturatingSub(money, price)) + u" § übrig"_s;
 }
 
 ShopPageView ShopPageView::build(const WalletView &wallet, const EconomyConfig &economy, const ShopShelf &shelf) {

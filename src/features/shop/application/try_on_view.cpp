@@ -1,6 +1,7 @@
 #include "features/shop/application/try_on_view.h"
 
 #include "core/design/format.h"
+#include "core/util/saturating.h"
 
 #include <algorithm>
 
@@ -32,7 +33,7 @@ TryOnBar TryOnBar::build(bool equipped, bool owned, std::optional<qint64> price,
         bar.button = u"Nicht erhältlich"_s;
         return bar;
     }
-    const qint64 rest = money - *price;
+    const qint64 rest = saturatingSub(money, *price);
     bar.priceLeft = u"Guthaben "_s + formatCoins(money) + u" § "_s + kMinus + u' ' + formatCoins(*price) + u" §"_s;
     bar.short_ = rest < 0;
     bar.priceSpoken = u"Guthaben "_s + QString::number(money) + u" Coins, Preis "_s + QString::number(*price)
@@ -44,8 +45,10 @@ TryOnBar TryOnBar::build(bool equipped, bool owned, std::optional<qint64> price,
         bar.button = u"Für "_s + formatCoins(*price) + u" § kaufen und anziehen"_s;
     } else {
         bar.action = TryOnAction::earn;
-        bar.priceRight = u"es fehlen "_s + formatCoins(-rest) + u" §"_s;
-        bar.priceSpoken += u"es fehlen "_s + QString::number(-rest);
+        // Not −rest: that wraps when rest is held at the lower limit.
+        const qint64 missing = saturatingSub(*price, money);
+        bar.priceRight = u"es fehlen "_s + formatCoins(missing) + u" §"_s;
+        bar.priceSpoken += u"es fehlen "_s + QString::number(missing);
         bar.button = u"Jetzt lernen"_s;
         bar.chips = {{u"Tagesrunde"_s, u"+"_s + QString::number(rewards.dailyRound) + u" §"_s},
                      {u"Akt abschließen"_s, u"+"_s + QString::number(rewards.akteComplete) + u" §"_s}};

@@ -7,6 +7,7 @@
 #include "features/economy/data/ledger_repository.h"
 #include "features/shop/domain/cosmetics.h"
 #include "features/sync/application/shop_service.h"
+#include "features/sync/data/unconfigured_backend.h"
 
 #include <QLoggingCategory>
 
@@ -137,15 +138,21 @@ QCoro::Task<> AvatarPreviewFlow::carryOut(AvatarPreviewChoice choice, Cosmetic c
 QCoro::Task<> AvatarPreviewFlow::buy(Cosmetic cosmetic) {
     QPointer<AvatarPreviewFlow> self(this);
     BackendSync *backend = _session ? _session->backend() : nullptr;
-    if (!backend)
+    if (!backend) {
+        emit message(UnconfiguredBackend::message());
         co_return;
+    }
     CoinPurchaseResult result;
     try {
         QCoro::Task<CoinPurchaseResult> purchase = backend->shop().buyWithCoins(cosmetic);
         result = co_await std::move(purchase);
+    } catch (const OwnerGone &) {
+        // The session's shop went meanwhile; there is nobody to tell.
+        co_return;
     } catch (...) {
-        // The server may have booked it; the next sync brings its entry,
-        // balance and inventory. Now it is a failure, never a success.
+        // The server answered, but its reply could not be stored: it may
+        // stand, and the next sync brings its entry, balance and inventory.
+        // Now it is a failure, never a success.
         qCWarning(lcShopUi).noquote() << u"Kauf nicht gespeichert: "_s + errorText(std::current_exception());
         if (self)
             emit message(ShopService::notStoredMessage());
@@ -166,12 +173,18 @@ QCoro::Task<bool> AvatarPreviewFlow::equipCosmetic(Cosmetic cosmetic, QString te
     QPointer<AppSession> session = _session;
     if (!session)
         co_return false;
+    std::optional<QString> failure;
     try {
         QFuture<void> saved = session->outfit()->equip(cosmetic);
         co_await saved;
     } catch (...) {
-        qCWarning(lcShopUi).noquote() << u"Avatar konnte nicht gespeichert werden: "_s
-                                            + errorText(std::current_exception());
+        failure = errorText(std::current_exception());
+        qCWarning(lcShopUi).noquote() << u"Avatar konnte nicht gespeichert werden: "_s + *failure;
+    }
+    if (failure) {
+        // Not stored, so no unlock sound: the learner reads why instead.
+        if (self)
+            emit message(AvatarPreviewTexts::outfitNotStored(*failure));
         co_return false;
     }
     if (!self || !session)

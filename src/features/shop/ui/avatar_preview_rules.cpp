@@ -1,5 +1,7 @@
 #include "avatar_preview_rules.h"
 
+#include "core/util/saturating.h"
+
 #include <algorithm>
 
 namespace lumora {
@@ -55,12 +57,12 @@ PreviewActionBar previewActionBar(bool equipped, bool owned, std::optional<int> 
         bar.buttonLabel = u"Nicht erhältlich"_s;
         return bar;
     }
-    const qint64 available = balance + pending;
+    const qint64 available = saturatingAdd(balance, pending);
     if (available < *price) {
         bar.kind = PreviewActionKind::missing;
         bar.rows = {{u"Preis"_s, coins(*price)},
                     {u"Verfügbar"_s, coins(available)},
-                    {u"Es fehlen"_s, coins(*price - available), PreviewRow::Tone::missing}};
+                    {u"Es fehlen"_s, coins(saturatingSub(*price, available)), PreviewRow::Tone::missing}};
         bar.buttonLabel = u"Coins verdienen"_s;
         bar.enabled = true;
         bar.choice = AvatarPreviewChoice::coins;
@@ -69,7 +71,7 @@ PreviewActionBar previewActionBar(bool equipped, bool owned, std::optional<int> 
     bar.kind = PreviewActionKind::affordable;
     bar.rows = {{u"Preis"_s, coins(*price)},
                 {u"Verfügbar"_s, coins(available)},
-                {u"Danach"_s, coins(available - *price), PreviewRow::Tone::after}};
+                {u"Danach"_s, coins(saturatingSub(available, *price)), PreviewRow::Tone::after}};
     if (pending >= 1)
         bar.note = QString::number(pending) + u" vorgemerkte Coins werden vor dem Kauf mit dem Server abgeglichen."_s;
     bar.buttonLabel = u"Jetzt für "_s + QString::number(*price) + u" Coins kaufen"_s;
@@ -114,5 +116,9 @@ QString AvatarPreviewTexts::purchaseNeedsServer() {
 }
 
 QString AvatarPreviewTexts::notFound() { return u"Avatar nicht gefunden"_s; }
+
+QString AvatarPreviewTexts::outfitNotStored(const QString &cause) {
+    return u"Der Avatar konnte nicht gespeichert werden: "_s + cause;
+}
 
 } // namespace lumora

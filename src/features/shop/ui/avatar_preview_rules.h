@@ -72,6 +72,9 @@ struct AvatarPreviewTexts {
     static QString purchaseNeedsServer();
     /// Shown in place of the page for an id that names no avatar.
     static QString notFound();
+    /// "Der Avatar konnte nicht gespeichert werden: " and the cause: the
+    /// outfit was not stored, so nothing is celebrated.
+    static QString outfitNotStored(const QString &cause);
 };
 
 } // namespace lumora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/session/app_session.h"
+#include "core/util/saturating.h"
 #include "features/shop/domain/cosmetic.h"
 #include "features/shop/domain/outfit.h"
 
@@ -34,7 +35,7 @@ public:
     qint64 balance() const;
     qint64 pending() const;
     /// The confirmed balance plus the pending sum.
-    qint64 money() const { return balance() + pending(); }
+    qint64 money() const { return saturatingAdd(balance(), pending()); }
     std::optional<int> priceOf(const QString &id) const;
     /// Whether purchases reach a server in this session.
     bool canBuy() const;

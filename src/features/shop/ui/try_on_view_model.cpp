@@ -9,7 +9,9 @@
 #include "features/shop/application/showcase.h"
 #include "features/shop/domain/cosmetics.h"
 #include "features/shop/domain/ownership.h"
+#include "avatar_preview_rules.h"
 #include "features/sync/application/shop_service.h"
+#include "features/sync/data/unconfigured_backend.h"
 
 #include <QLoggingCategory>
 
@@ -196,36 +198,52 @@ void TryOnViewModel::activate() {
 
 QCoro::Task<> TryOnViewModel::buy(QString id) {
     const Cosmetic *avatar = avatarById(id);
-    BackendSync *backend = _session ? _session->backend() : nullptr;
-    if (!avatar || !backend)
+    if (!avatar || !_session)
         co_return;
+    BackendSync *backend = _session->backend();
+    if (!backend) {
+        emit message(UnconfiguredBackend::message());
+        co_return;
+    }
     QPointer<TryOnViewModel> self(this);
-    _busy = true;
-    emit busyChanged();
+    const Cosmetic chosen = *avatar;
+    setBusy(true);
     CoinPurchaseResult result = CoinPurchaseFailed{};
-    bool failedHard = false;
+    bool notStored = false;
+    // Every ending is caught, so busy is cleared however the purchase ends.
     try {
-        result = co_await backend->shop().buyWithCoins(*avatar);
-    } catch (const std::exception &error) {
-        qCWarning(lcTryOn) << "purchase failed:" << error.what();
-        failedHard = true;
+        result = co_await backend->shop().buyWithCoins(chosen);
+    } catch (const OwnerGone &) {
+        // The session's shop went meanwhile; there is nobody to tell.
+        if (self)
+            setBusy(false);
+        co_return;
+    } catch (...) {
+        // The server answered, but its reply could not be stored; the next
+        // sync repairs it. Now it is a failure.
+        qCWarning(lcTryOn) << "purchase not stored";
+        notStored = true;
     }
     if (!self)
         co_return;
-    _busy = false;
-    emit busyChanged();
-    if (failedHard) {
-        // A purchase the server may have completed but that could not be
-        // stored is repaired by the next sync; now it is a failure.
+    setBusy(false);
+    if (notStored) {
         emit message(ShopService::notStoredMessage());
         co_return;
     }
     if (std::holds_alternative<CoinPurchaseOk>(result)) {
-        co_await equip(id, TryOn::boughtMessage(avatar->name));
+        co_await equip(id, TryOn::boughtMessage(chosen.name));
         co_return;
     }
     const CoinPurchaseFailed &failed = std::get<CoinPurchaseFailed>(result);
     emit message(failed.insufficient ? TryOn::insufficientMessage() : failed.message);
+}
+
+void TryOnViewModel::setBusy(bool busy) {
+    if (busy == _busy)
+        return;
+    _busy = busy;
+    emit busyChanged();
 }
 
 QCoro::Task<> TryOnViewModel::equip(QString id, QString text) {
@@ -235,10 +253,20 @@ QCoro::Task<> TryOnViewModel::equip(QString id, QString text) {
     QPointer<TryOnViewModel> self(this);
     QPointer<AppSession> session = _session;
     const Cosmetic chosen = *avatar;
+    std::optional<QString> failure;
     try {
         co_await session->outfit()->equip(chosen);
     } catch (const std::exception &error) {
-        qCWarning(lcTryOn) << "outfit not stored:" << error.what();
+        failure = QString::fromUtf8(error.what());
+    } catch (...) {
+        failure = u"unbekannter Fehler"_s;
+    }
+    if (failure) {
+        qCWarning(lcTryOn).noquote() << u"Avatar konnte nicht gespeichert werden: "_s + *failure;
+        // Not stored: no unlock sound and no celebration, only why.
+        if (self)
+            emit message(AvatarPreviewTexts::outfitNotStored(*failure));
+        co_return;
     }
     if (!session)
         co_return;

@@ -101,6 +101,7 @@ private:
     TryOnBar currentBar() const;
     void setupCandidates();
     QCoro::Task<> buy(QString id);
+    void setBusy(bool busy);
     QCoro::Task<> equip(QString id, QString text);
 
     QPointer<AppSession> _session;

@@ -6,6 +6,7 @@
 #include "features/economy/data/ledger_status.h"
 #include "features/sync/application/inventory_mirror.h"
 #include "features/sync/domain/backend_exception.h"
+#include "features/sync/domain/protocol_error.h"
 
 #include <qcoro/qcorofuture.h>
 
@@ -99,14 +100,32 @@ QCoro::Task<CoinPurchaseResult> ShopService::buyWithCoins(Cosmetic cosmetic) {
     const LifetimeGuard::Watch alive = _lifetime.watch();
     const BusyGuard guard(_busy, alive);
     const QString itemId = cosmetic.id;
+    bool answered = false;
     std::optional<BackendException> refused;
+    std::optional<QString> notSent;
     try {
-        co_await purchase(std::move(cosmetic), *price);
+        co_await purchase(std::move(cosmetic), *price, answered);
+    } catch (const OwnerGone &) {
+        throw;
+    } catch (const ProtocolError &error) {
+        // The server answered the purchase itself in a way the app cannot
+        // store: it may have booked it, which is for the caller to say.
+        if (answered)
+            throw;
+        notSent = error.message();
     } catch (const BackendException &error) {
         refused = error;
+    } catch (const std::exception &error) {
+        if (answered)
+            throw;
+        // Before the request went out (the secure store, the local check of
+        // an earlier attempt): nothing was bought, and the error says why.
+        notSent = QString::fromUtf8(error.what());
     }
     if (alive.gone())
         throw OwnerGone();
+    if (notSent)
+        co_return CoinPurchaseFailed{*notSent, false};
     if (refused) {
         // An answer of the server is definite: the request is settled. Without
         // one (time-out, dropped connection) the server may have booked it.
@@ -119,7 +138,7 @@ QCoro::Task<CoinPurchaseResult> ShopService::buyWithCoins(Cosmetic cosmetic) {
     co_return CoinPurchaseOk{};
 }
 
-QCoro::Task<> ShopService::purchase(Cosmetic cosmetic, qint64 price) {
+QCoro::Task<> ShopService::purchase(Cosmetic cosmetic, qint64 price, bool &answered) {
     const LifetimeGuard::Watch alive = _lifetime.watch();
     const RegisteredProfile profile = co_await _deps.sync.ensureRegistered();
     if (alive.gone())
@@ -146,7 +165,16 @@ QCoro::Task<> ShopService::purchase(Cosmetic cosmetic, qint64 price) {
     }
     const QString requestId = open ? *open : _deps.requestIds.next();
     _openRequests.insert(cosmetic.id, requestId);
-    const SpendResult reply = co_await _deps.backend.buyItem(profile.token, price, cosmetic.id, requestId);
+    SpendResult reply;
+    try {
+        reply = co_await _deps.backend.buyItem(profile.token, price, cosmetic.id, requestId);
+    } catch (const ProtocolError &) {
+        // The store hands out no token the header could not carry, so a
+        // broken protocol here is the server's reply: it was answered.
+        answered = true;
+        throw;
+    }
+    answered = true;
     if (alive.gone())
         co_return;
 

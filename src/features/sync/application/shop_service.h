@@ -44,9 +44,13 @@ using CoinPurchaseResult = std::variant<CoinPurchaseOk, CoinPurchaseFailed>;
 /// needed, lets the pending claims reach the server first, asks for the item
 /// at the price the app knows and stores the reply. One purchase at a time
 /// across the app (one instance, on the UI event loop). Whatever the user
-/// should read comes back as `CoinPurchaseFailed`; database and protocol
-/// errors are thrown. A service destroyed while a purchase waits ends that
-/// purchase at its next step with `OwnerGone`, touching nothing of its own.
+/// should read comes back as `CoinPurchaseFailed`, also a failure before the
+/// purchase went out (an unreadable secure store, a broken registration
+/// reply), worded by its own error. Thrown are only the errors after the
+/// server answered the purchase: a reply that breaks the protocol or one the
+/// database could not store; the server may have booked it. A service
+/// destroyed while a purchase waits ends that purchase at its next step with
+/// `OwnerGone`, touching nothing of its own.
 class ShopService {
 public:
     struct Dependencies {
@@ -76,16 +80,16 @@ public:
     static QString offlineMessage();
     /// The text while a sent purchase awaits the server's verdict.
     static QString checkingMessage();
-    /// For a purchase that ended in an error this service does not word
-    /// itself (the server may have booked it, but its reply could not be
-    /// stored): the next sync brings the entry, balance and inventory. Every
-    /// page that buys shows this one text.
+    /// For a purchase that `buyWithCoins` ended by throwing: the server
+    /// answered it, but its reply could not be stored, so it may stand; the
+    /// next sync brings the entry, balance and inventory. Every page that
+    /// buys shows this one text, and only for that.
     static QString notStoredMessage();
 
 private:
     /// Sells the item, or finds it booked by an earlier attempt whose answer
-    /// was lost.
-    QCoro::Task<> purchase(Cosmetic cosmetic, qint64 price);
+    /// was lost. `answered` turns true once the server replied to the purchase.
+    QCoro::Task<> purchase(Cosmetic cosmetic, qint64 price, bool &answered);
 
     Dependencies _deps;
     bool _busy = false;

@@ -6,6 +6,7 @@
 #include "features/sync/application/inventory_mirror.h"
 #include "features/sync/data/sync_log.h"
 #include "features/sync/domain/backend_exception.h"
+#include "features/sync/domain/protocol_error.h"
 
 #include <QDateTime>
 #include <QPromise>
@@ -64,6 +65,11 @@ QCoro::Task<> SyncService::runCycle(QString reason) {
     bool unexpected = false;
     try {
         co_await cycleSteps();
+    } catch (const ProtocolError &error) {
+        // A reply that breaks the protocol is no refusal the server meant.
+        failedPhase = SyncPhase::Error;
+        failure = error.message();
+        unexpected = true;
     } catch (const BackendException &error) {
         failedPhase = error.offline() ? SyncPhase::Offline : SyncPhase::Error;
         failure = error.message();
@@ -169,6 +175,8 @@ QCoro::Task<> SyncService::sendOpenReports(QString token) {
         std::optional<BackendException> refused;
         try {
             co_await _deps.backend.sendContentReport(token, reportOf(row));
+        } catch (const ProtocolError &) {
+            throw; // ends the cycle as unexpected, like any other broken reply
         } catch (const BackendException &error) {
             refused = error;
         }

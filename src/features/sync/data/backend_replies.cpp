@@ -81,7 +81,7 @@ ServerInventoryItem inventoryItem(const nlohmann::json &value, const QString &pa
 SyncResult sync(const nlohmann::json &reply) {
     const ReplyFields fields(reply, {});
     SyncResult result;
-    result.balance = fields.integer("balance");
+    result.balance = fields.balance("balance");
     result.claims = readList<ClaimResult>(fields, "claims", claimResult);
     result.entries = readList<ServerEntry>(fields, "entries", entry);
     result.inventory = inventoryOf(fields);
@@ -93,7 +93,7 @@ SpendResult purchase(const nlohmann::json &reply) {
     SpendResult result;
     if (const auto it = reply.find("entry"); it != reply.end() && !it->is_null())
         result.entry = entry(*it, u"entry"_s);
-    result.balance = fields.integer("balance");
+    result.balance = fields.balance("balance");
     result.inventory = inventoryOf(fields);
     result.alreadyOwned = fields.optionalBool("alreadyOwned").value_or(false);
     return result;

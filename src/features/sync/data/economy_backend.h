@@ -16,7 +16,7 @@ namespace lumora {
 /// The server that holds the coin balance and the owned items. Every call
 /// carries the credentials it is given; nothing is remembered between calls.
 /// Calls throw `BackendException` for what the user should read (offline,
-/// refused) and `ProtocolError` for replies that break the protocol.
+/// refused, and as its `ProtocolError` a reply that breaks the protocol).
 class EconomyBackend {
 public:
     virtual ~EconomyBackend() = default;

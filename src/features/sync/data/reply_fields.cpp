@@ -91,8 +91,16 @@ std::optional<qint64> ReplyFields::optionalInteger(const char *key) const {
 }
 
 qint64 ReplyFields::amount(const char *key) const {
+    return bounded(key, kAmountLimit);
+}
+
+qint64 ReplyFields::balance(const char *key) const {
+    return bounded(key, kBalanceLimit);
+}
+
+qint64 ReplyFields::bounded(const char *key, qint64 limit) const {
     const qint64 value = integer(key);
-    if (value < -kAmountLimit || value > kAmountLimit)
+    if (value < -limit || value > limit)
         throw ProtocolError(u"Ungültige Antwort des Servers: "_s + quoted(pathOf(key)) +
                             u" liegt außerhalb des zulässigen Bereichs."_s);
     return value;

@@ -32,6 +32,11 @@ public:
     qint64 amount(const char *key) const;
     std::optional<qint64> optionalAmount(const char *key) const;
     static constexpr qint64 kAmountLimit = 1'000'000;
+    /// A balance: an integer within ±`kBalanceLimit`, a thousand of the
+    /// largest entries. Far beyond what learning earns, and far enough from
+    /// qint64's limits that no sum with a price or the pending claims wraps.
+    qint64 balance(const char *key) const;
+    static constexpr qint64 kBalanceLimit = 1000 * kAmountLimit;
     std::optional<bool> optionalBool(const char *key) const;
     bool boolean(const char *key) const;
     /// ISO-8601 text, converted to UTC.
@@ -45,6 +50,7 @@ private:
     const nlohmann::json *find(const char *key) const;
     const nlohmann::json &require(const char *key) const;
     [[noreturn]] void wrongType(const char *key) const;
+    qint64 bounded(const char *key, qint64 limit) const;
 
     const nlohmann::json &_value;
     QString _path;

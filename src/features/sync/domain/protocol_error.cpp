@@ -2,6 +2,6 @@
 
 namespace lumora {
 
-ProtocolError::ProtocolError(const QString &message) : std::runtime_error(message.toStdString()) {}
+ProtocolError::ProtocolError(const QString &message) : BackendException(message, std::nullopt, false) {}
 
 } // namespace lumora

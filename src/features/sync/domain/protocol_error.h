@@ -1,19 +1,19 @@
 #pragma once
 
-#include <QString>
+#include "features/sync/domain/backend_exception.h"
 
-#include <stdexcept>
+#include <QString>
 
 namespace lumora {
 
 /// A reply that breaks the backend protocol: not an object, a required field
 /// missing or of another type, an unsafe credential, a body over the size cap.
-/// Deliberately not a `BackendException`: callers treat it as unexpected.
-class ProtocolError : public std::runtime_error {
+/// It is a `BackendException` (no status, not offline), so a page that shows
+/// the backend's failures shows this one too and never waits for good. The
+/// sync and the coin purchase catch it first: for them it is unexpected.
+class ProtocolError : public BackendException {
 public:
     explicit ProtocolError(const QString &message);
-
-    QString message() const { return QString::fromUtf8(what()); }
 };
 
 } // namespace lumora
