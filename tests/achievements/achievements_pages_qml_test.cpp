@@ -236,6 +236,8 @@ TEST(AchievementsPages, SharingAsksInTheSystemsSaveDialogInGermanAndSavesWhereIt
     s.page->click(s.page->shown(u"shareCertificate"_s));
     QQuickItem *name = s.page->shown(u"fileNameTextField"_s);
     ASSERT_TRUE(name) << s.page->warningText() << s.page->texts().join(u" | "_s).toStdString();
+    // Clicks wait for the dialog's layout, as the page's own buttons do.
+    ASSERT_TRUE(waitForSettledFrame(s.page->window.get()));
     EXPECT_EQ(name->property("text").toString(), u"Lumora-Urkunde-Dranbleiben.png"_s);
     EXPECT_FALSE(s.page->shown(u"shareCertificate"_s)->isEnabled()) << "the share runs while the dialog asks";
     const QStringList texts = s.page->texts();
