@@ -3,15 +3,20 @@
 #include "support/qml_page_harness.h"
 #include "support/temp_dir.h"
 
+#include "app/locale/qt_translations.h"
+#include "features/achievements/ui/certificate_model.h"
 #include "features/shop/domain/cosmetics.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QtQml/QQmlExtensionPlugin>
+
+#include <sys/stat.h>
 
 Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
@@ -30,19 +35,20 @@ public:
     QString answer;
     bool cancel = false;
     int asked = 0;
-    QString folder;
-    QString fileName;
+    QUrl folder;
+    QUrl file;
 
-    Q_INVOKABLE void choose(const QString &inFolder, const QString &name) {
+    Q_INVOKABLE void choose(const QUrl &inFolder, const QUrl &suggested) {
         ++asked;
         folder = inFolder;
-        fileName = name;
+        file = suggested;
         QMetaObject::invokeMethod(
-            this, [this] { cancel ? emit cancelled() : emit chosen(answer); }, Qt::QueuedConnection);
+            this, [this] { cancel ? emit cancelled() : emit chosen(QUrl::fromLocalFile(answer)); },
+            Qt::QueuedConnection);
     }
 
 signals:
-    void chosen(const QString &path);
+    void chosen(const QUrl &file);
     void cancelled();
 };
 
@@ -127,14 +133,19 @@ struct SharedCertificate {
     AnsweringChooser chooser;
     std::unique_ptr<AchievementsPage> page;
 
-    bool open() {
+    /// With `withDialog`, the system's save dialog asks instead of the chooser.
+    bool open(bool withDialog = false) {
         unlock(fx, u"ten_rounds"_s, u"2026-03-10T08:00:00.000Z"_s);
         page = std::make_unique<AchievementsPage>(*fx.session);
         if (!page->root)
             return false;
-        page->host()->setProperty("saveChooser", QVariant::fromValue<QObject *>(&chooser));
+        if (!withDialog)
+            page->host()->setProperty("saveChooser", QVariant::fromValue<QObject *>(&chooser));
         page->click(page->shown(u"achievement_ten_rounds"_s));
-        return page->shown(u"certificateScreen"_s) && page->waitText(u"RUNDEN"_s);
+        // The foot's buttons are placed in a layout pass after the page
+        // shows; a click before it lands on the wrong one.
+        return page->shown(u"certificateScreen"_s) && page->waitText(u"RUNDEN"_s) &&
+               waitForSettledFrame(page->window.get());
     }
     bool sharing() const {
         for (QObject *child : page->shown(u"certificateScreen"_s)->children())
@@ -157,18 +168,22 @@ TEST(AchievementsPages, SharingSavesThePictureAtThreeTimesItsSizeAndCopiesTheTex
     QQuickItem *certificate = s.page->shown(u"certificate"_s);
     ASSERT_TRUE(certificate);
     EXPECT_EQ(certificate->width(), 460);
+    // URL syntax in a folder's name stays part of the path.
+    const QString folder = s.pictures.file(u"a #b ?c %41"_s);
+    s.page->host()->setProperty("saveFolder", folder);
     s.chooser.answer = s.pictures.file(u"urkunde.png"_s);
 
     s.share(2); // a second press while the first runs does nothing
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(s.chooser.answer) && !s.sharing(); },
                                 test::kEventWait));
     EXPECT_EQ(s.chooser.asked, 1);
-    EXPECT_EQ(s.chooser.fileName, u"Lumora-Urkunde-Dranbleiben.png"_s);
-    EXPECT_FALSE(s.chooser.folder.isEmpty());
+    EXPECT_EQ(s.chooser.folder.toLocalFile(), folder);
+    EXPECT_EQ(s.chooser.file.toLocalFile(), folder + u"/Lumora-Urkunde-Dranbleiben.png"_s);
+    EXPECT_TRUE(QFileInfo(folder).isDir()) << "the dialog's folder is made when missing";
     const QImage picture(s.chooser.answer);
     EXPECT_EQ(picture.width(), 1380);
     EXPECT_EQ(picture.height(), qRound(certificate->height() * 3));
-    EXPECT_EQ(QDir(s.pictures.path()).entryList(QDir::Files), QStringList{u"urkunde.png"_s});
+    EXPECT_EQ(QDir(s.pictures.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"urkunde.png"_s});
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(u"Lumora-Urkunde „Dranbleiben“: Hiermit wird bestätigt, dass "_s));
     EXPECT_TRUE(s.page->waitText(u"Urkunde gespeichert: "_s + QDir::toNativeSeparators(s.chooser.answer) +
                                  u". Text und Bild liegen in der Zwischenablage."_s));
@@ -196,6 +211,132 @@ TEST(AchievementsPages, AFailedSaveLeavesNoPartialPictureAndSaysSo) {
         << "no temporary or partial file is left";
     EXPECT_TRUE(QFileInfo(s.chooser.answer).isDir());
     EXPECT_TRUE(s.page->warnings.isEmpty()) << s.page->warningText();
+}
+
+/// The shown button under `from` that reads `text` (mnemonic marks aside).
+QQuickItem *buttonLabelled(QQuickItem *from, const QString &text) {
+    if (!from->isVisible())
+        return nullptr;
+    if (from->inherits("QQuickAbstractButton") && from->property("text").toString().remove(u'&') == text)
+        return from;
+    for (QQuickItem *child : from->childItems())
+        if (QQuickItem *found = buttonLabelled(child, text))
+            return found;
+    return nullptr;
+}
+
+TEST(AchievementsPages, SharingAsksInTheSystemsSaveDialogInGermanAndSavesWhereItSays) {
+    static const int catalogs = installQtTranslations(*QCoreApplication::instance());
+    ASSERT_GT(catalogs, 0) << "Qt's German catalogs are installed";
+    SharedCertificate s;
+    ASSERT_TRUE(s.open(true)) << s.page->warningText();
+    const QString folder = s.pictures.file(u"a #b ?c %41"_s);
+    s.page->host()->setProperty("saveFolder", folder);
+
+    s.page->click(s.page->shown(u"shareCertificate"_s));
+    QQuickItem *name = s.page->shown(u"fileNameTextField"_s);
+    ASSERT_TRUE(name) << s.page->warningText() << s.page->texts().join(u" | "_s).toStdString();
+    // Clicks wait for the dialog's layout, as the page's own buttons do.
+    ASSERT_TRUE(waitForSettledFrame(s.page->window.get()));
+    EXPECT_EQ(name->property("text").toString(), u"Lumora-Urkunde-Dranbleiben.png"_s);
+    EXPECT_FALSE(s.page->shown(u"shareCertificate"_s)->isEnabled()) << "the share runs while the dialog asks";
+    const QStringList texts = s.page->texts();
+    EXPECT_TRUE(texts.contains(u"Urkunde speichern"_s)) << texts.join(u" | "_s).toStdString();
+    EXPECT_TRUE(texts.contains(u"Dateiname"_s)) << texts.join(u" | "_s).toStdString();
+    EXPECT_TRUE(texts.contains(u"a #b ?c %41"_s)) << "the dialog opens in the folder itself";
+    EXPECT_TRUE(buttonLabelled(s.page->window->contentItem(), u"Abbrechen"_s));
+    QQuickItem *save = buttonLabelled(s.page->window->contentItem(), u"Speichern"_s);
+    ASSERT_TRUE(save);
+
+    s.page->click(save);
+    const QString saved = folder + u"/Lumora-Urkunde-Dranbleiben.png"_s;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(saved) && !s.sharing(); }, test::kEventWait));
+    EXPECT_EQ(QImage(saved).width(), 1380);
+    EXPECT_TRUE(s.page->waitText(certificate_share::saved(saved)));
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage());
+    EXPECT_TRUE(s.page->shown(u"shareCertificate"_s)->isEnabled());
+    EXPECT_TRUE(s.page->warnings.isEmpty()) << s.page->warningText();
+}
+
+TEST(AchievementsPages, WhenTheSaveDialogCannotBeCreatedTheTextAloneGoesToTheClipboard) {
+    SharedCertificate s;
+    ASSERT_TRUE(s.open(true)) << s.page->warningText();
+    s.page->host()->setProperty("saveFolder", s.pictures.path());
+    // The dialog needs a module this machine lacks.
+    TempDir broken;
+    QFile dialog(broken.file(u"SaveDialog.qml"_s));
+    ASSERT_TRUE(dialog.open(QIODevice::WriteOnly));
+    dialog.write("import QtQuick\nimport Qt.labs.lumoramissing\nItem {}\n");
+    dialog.close();
+    QQuickItem *loader = s.page->find(u"saveDialogLoader"_s);
+    ASSERT_TRUE(loader);
+    loader->setProperty("source", QUrl::fromLocalFile(dialog.fileName()));
+    QGuiApplication::clipboard()->clear();
+
+    s.page->click(s.page->shown(u"shareCertificate"_s));
+    ASSERT_TRUE(s.page->waitText(certificate_share::noDialog())) << s.page->warningText();
+    EXPECT_FALSE(s.sharing());
+    EXPECT_TRUE(s.page->shown(u"shareCertificate"_s)->isEnabled());
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data);
+    EXPECT_TRUE(data->text().startsWith(u"Lumora-Urkunde „Dranbleiben“: Hiermit wird bestätigt, dass "_s));
+    EXPECT_FALSE(data->hasImage()) << "the text alone";
+    EXPECT_EQ(QDir(s.pictures.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+/// Sets the process's file mode mask for one scope.
+struct UmaskScope {
+    explicit UmaskScope(mode_t mask) : old(::umask(mask)) {}
+    ~UmaskScope() { ::umask(old); }
+    mode_t old;
+};
+
+QByteArray contents(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(CertificatePicture, IsWrittenForTheUserAloneAndReplacesALinkInsteadOfFollowingIt) {
+    enum class Before { nothing, olderPicture, link };
+    const struct {
+        const char *what;
+        Before before;
+    } cases[] = {
+        {"a new picture", Before::nothing},
+        {"over an older, readable picture", Before::olderPicture},
+        {"over a link planted at its name", Before::link},
+    };
+    const UmaskScope mask(022);
+    const QByteArray png = "\x89PNG picture";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir folder;
+        TempDir elsewhere;
+        const QString path = folder.file(u"urkunde.png"_s);
+        const QString victim = elsewhere.file(u"notes.txt"_s);
+        {
+            QFile file(c.before == Before::link ? victim : path);
+            if (c.before != Before::nothing) {
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write("keep");
+                file.close();
+            }
+        }
+        if (c.before == Before::link)
+            ASSERT_TRUE(QFile::link(victim, path));
+
+        ASSERT_EQ(certificate_share::writeAtomically(path, png), std::nullopt);
+
+        struct stat written {};
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &written), 0);
+        EXPECT_TRUE(S_ISREG(written.st_mode)) << "a file of its own, not a link";
+        EXPECT_EQ(written.st_mode & 07777, 0600u);
+        EXPECT_EQ(contents(path), png);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{u"urkunde.png"_s});
+        if (c.before == Before::link)
+            EXPECT_EQ(contents(victim), "keep") << "the link's target is left alone";
+    }
 }
 
 } // namespace

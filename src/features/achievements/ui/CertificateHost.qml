@@ -12,6 +12,8 @@ T.Popup {
     required property QtObject session
     /// Handed on to the certificate page (tests answer the save dialog there).
     property QtObject saveChooser: null
+    /// Where the save dialog opens; empty for the user's pictures folder.
+    property string saveFolder
     readonly property Item page: loader.item
 
     function showCertificate(achievementId, unlockedAt) {
@@ -42,6 +44,7 @@ T.Popup {
             achievementId: loader.achievementId
             unlockedAt: loader.unlockedAt
             saveChooser: root.saveChooser
+            saveFolder: root.saveFolder
             onCloseRequested: root.close()
         }
     }

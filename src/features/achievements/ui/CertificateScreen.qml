@@ -15,9 +15,11 @@ Rectangle {
     required property QtObject session
     property string achievementId
     property var unlockedAt
-    /// Asks where to save: `choose(folder, fileName)`, answered by its
-    /// `chosen(path)` or `cancelled()`. None: the system's save dialog.
+    /// Asks where to save: `choose(folderUrl, fileUrl)`, answered by its
+    /// `chosen(fileUrl)` or `cancelled()`. None: the system's save dialog.
     property QtObject saveChooser: null
+    /// Where the save dialog opens; empty for the user's pictures folder.
+    property string saveFolder
     signal closeRequested()
 
     color: Theme.colors.surfaceContainer
@@ -27,32 +29,40 @@ Rectangle {
         session: screen.session
         achievementId: screen.achievementId
         unlockedAt: screen.unlockedAt
-        onSaveLocationNeeded: (folder, fileName) => {
+        saveFolder: screen.saveFolder
+        onSaveLocationNeeded: (folder, file) => {
             if (screen.saveChooser) {
-                screen.saveChooser.choose(folder, fileName)
-            } else {
-                dialog.active = true
-                dialog.item.choose(folder, fileName)
+                screen.saveChooser.choose(folder, file)
+                return
             }
+            dialog.active = true
+            // A dialog that does not load or does not open would leave the
+            // share hanging: the text alone is handed on instead.
+            if (!dialog.item || !dialog.item.choose(folder, file))
+                cert.saveUnavailable()
         }
         onMessage: text => snackBars.queue.show(text, "", 0)
     }
     Connections {
         target: screen.saveChooser
         ignoreUnknownSignals: true
-        function onChosen(path) { cert.saveTo(path) }
+        function onChosen(file) { cert.saveTo(file) }
         function onCancelled() { cert.cancelSave() }
     }
     Loader {
         id: dialog
+        objectName: "saveDialogLoader"
         active: false
         source: "SaveDialog.qml"
-        onLoaded: item.title = cert.dialogTitle
+        onLoaded: {
+            item.title = cert.dialogTitle
+            item.acceptLabel = cert.saveLabel
+        }
     }
     Connections {
         target: dialog.item
         ignoreUnknownSignals: true
-        function onChosen(path) { cert.saveTo(path) }
+        function onChosen(file) { cert.saveTo(file) }
         function onCancelled() { cert.cancelSave() }
     }
 

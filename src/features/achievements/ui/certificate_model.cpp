@@ -13,10 +13,16 @@
 #include <QMimeData>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QStandardPaths>
 #include <QTimeZone>
 #include <QUrl>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -36,18 +42,32 @@ QString notSaved(const QString &reason) {
 
 QString copiedOnly() { return u"Nicht gespeichert. Text und Bild liegen in der Zwischenablage."_s; }
 QString textOnly() { return u"Das Bild ließ sich nicht erstellen. Der Text liegt in der Zwischenablage."_s; }
+QString noDialog() {
+    return u"Der Dialog zum Speichern ließ sich nicht öffnen. Der Text liegt in der Zwischenablage."_s;
+}
+
+QUrl folderUrl(const QString &folder) { return QUrl::fromLocalFile(folder); }
+
+QUrl fileUrl(const QString &folder, const QString &fileName) {
+    return QUrl::fromLocalFile(QDir(folder).filePath(fileName));
+}
 
 std::optional<QString> writeAtomically(const QString &path, const QByteArray &png) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const QFileInfo target(path);
+    // QTemporaryFile creates its file exclusively and for the owner alone,
+    // so nothing planted under the temporary name is written through.
+    QTemporaryFile file(target.absolutePath() + u"/."_s + target.fileName() + u".XXXXXX"_s);
+    if (!file.open())
         return file.errorString();
-    if (file.write(png) != png.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
+    if (file.write(png) != png.size() || !file.flush())
         return file.errorString();
+    if (::fsync(file.handle()) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    // rename(2) swaps the finished file in whole; a symbolic link at the
+    // target is itself replaced, so its target stays untouched.
+    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    file.setAutoRemove(false);
     return std::nullopt;
 }
 
@@ -121,7 +141,15 @@ QString CertificateModel::shareSpoken() const { return u"Urkunde teilen"_s; }
 QString CertificateModel::continueLabel() const { return u"Weiterlernen"_s; }
 QString CertificateModel::closeLabel() const { return u"Schließen"_s; }
 QString CertificateModel::dialogTitle() const { return u"Urkunde speichern"_s; }
+QString CertificateModel::saveLabel() const { return u"Speichern"_s; }
 QString CertificateModel::serifFamily() const { return sealFamily(); }
+
+void CertificateModel::setSaveFolder(const QString &folder) {
+    if (folder == _saveFolder)
+        return;
+    _saveFolder = folder;
+    emit saveFolderChanged();
+}
 
 QString CertificateModel::defaultFolder() {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -168,19 +196,29 @@ void CertificateModel::pictureReady(const QImage &image) {
         finishShare(certificate_share::textOnly());
         return;
     }
-    const QString folder = defaultFolder();
+    const QString folder = _saveFolder.isEmpty() ? defaultFolder() : _saveFolder;
     QDir().mkpath(folder);
-    emit saveLocationNeeded(folder, fileName());
+    emit saveLocationNeeded(certificate_share::folderUrl(folder), certificate_share::fileUrl(folder, fileName()));
 }
 
-void CertificateModel::saveTo(const QString &location) {
+void CertificateModel::saveTo(const QUrl &location) {
     if (!_sharing || _png.isEmpty())
         return;
-    const QUrl url(location);
-    const QString path = url.isLocalFile() ? url.toLocalFile() : location;
     toClipboard(true);
+    if (!location.isLocalFile()) {
+        finishShare(certificate_share::notSaved(u"kein Ort auf diesem Rechner"_s));
+        return;
+    }
+    const QString path = location.toLocalFile();
     const std::optional<QString> failure = certificate_share::writeAtomically(path, _png);
     finishShare(failure ? certificate_share::notSaved(*failure) : certificate_share::saved(path));
+}
+
+void CertificateModel::saveUnavailable() {
+    if (!_sharing)
+        return;
+    toClipboard(false);
+    finishShare(certificate_share::noDialog());
 }
 
 void CertificateModel::cancelSave() {

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
+#include <QUrl>
 #include <QtQml/qqml.h>
 
 #include <QQuickItem>
@@ -50,8 +51,12 @@ class CertificateModel : public QObject {
     Q_PROPERTY(QString continueLabel READ continueLabel CONSTANT)
     Q_PROPERTY(QString closeLabel READ closeLabel CONSTANT)
     Q_PROPERTY(QString dialogTitle READ dialogTitle CONSTANT)
+    /// The save dialog's accept button.
+    Q_PROPERTY(QString saveLabel READ saveLabel CONSTANT)
     /// The serif face of the "§" in the certificate's rule.
     Q_PROPERTY(QString serifFamily READ serifFamily CONSTANT)
+    /// Where the save dialog opens; empty for the user's pictures folder.
+    Q_PROPERTY(QString saveFolder READ saveFolder WRITE setSaveFolder NOTIFY saveFolderChanged)
 
 public:
     /// The picture's scale over the certificate's logical size.
@@ -88,16 +93,21 @@ public:
     QString continueLabel() const;
     QString closeLabel() const;
     QString dialogTitle() const;
+    QString saveLabel() const;
     QString serifFamily() const;
+    QString saveFolder() const { return _saveFolder; }
+    void setSaveFolder(const QString &folder);
 
     /// "Teilen": renders `certificate` and asks for a place to save it
     /// (`saveLocationNeeded`); without a picture the text alone goes to the
     /// clipboard. Does nothing while a share runs.
     Q_INVOKABLE void share(QQuickItem *certificate);
-    /// The place was chosen (a local path or file URL).
-    Q_INVOKABLE void saveTo(const QString &location);
+    /// The place was chosen in the dialog (a file URL).
+    Q_INVOKABLE void saveTo(const QUrl &location);
     /// The dialog was dismissed: nothing is saved, the clipboard still gets text and picture.
     Q_INVOKABLE void cancelSave();
+    /// The dialog could not be shown: the text alone is handed on.
+    Q_INVOKABLE void saveUnavailable();
 
     /// The folder the save dialog opens in: the user's pictures folder.
     static QString defaultFolder();
@@ -106,8 +116,10 @@ signals:
     void sessionChanged();
     void changed();
     void sharingChanged();
-    /// Ask the learner where to save: open the dialog in `folder` with `fileName`.
-    void saveLocationNeeded(const QString &folder, const QString &fileName);
+    void saveFolderChanged();
+    /// Ask the learner where to save: open the dialog in `folder` with the
+    /// suggested `file` in it, both file URLs.
+    void saveLocationNeeded(const QUrl &folder, const QUrl &file);
     /// A short snack bar.
     void message(const QString &text);
 
@@ -121,6 +133,7 @@ private:
     QPointer<AppSession> _session;
     QList<QMetaObject::Connection> _connections;
     QString _achievementId;
+    QString _saveFolder;
     QDateTime _unlockedAt;
     std::optional<CertificateView> _view;
     bool _sharing = false;
@@ -136,10 +149,17 @@ QString saved(const QString &path);
 QString notSaved(const QString &reason);
 QString copiedOnly();
 QString textOnly();
+QString noDialog();
 
-/// Writes `png` to `path` through a temporary file in the same folder that
-/// replaces the target only once it is complete; on failure nothing is left
-/// behind and the reason is returned.
+/// The save dialog's start folder and suggested file as file URLs; any
+/// character of a folder's name ("#", "?", "%") stays part of its path.
+QUrl folderUrl(const QString &folder);
+QUrl fileUrl(const QString &folder, const QString &fileName);
+
+/// Writes `png` to `path`, readable by the user alone, through a temporary
+/// file in the same folder that replaces the target only once it is
+/// complete. A symbolic link at `path` is replaced, never followed. On
+/// failure nothing is left behind and the reason is returned.
 std::optional<QString> writeAtomically(const QString &path, const QByteArray &png);
 
 } // namespace certificate_share
