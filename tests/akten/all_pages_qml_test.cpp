@@ -116,23 +116,32 @@ TEST(AktenSubjectAchievementPages, TheCompletedHeaderStacksSubtitleStampsLineAnd
                      {fx.akteId}, {"akte_progress"});
     });
     ASSERT_TRUE(settle(fx.boot->database()));
-    Page page(fx.pages()[1], *fx.session, {420, 860}, false);
-    ASSERT_TRUE(page.root) << page.warningText();
-    QQuickItem *header = page.find(u"akteHeader"_s);
-    QQuickItem *subtitle = page.find(u"akteSubtitle"_s);
-    QQuickItem *line = page.find(u"akteStampsLine"_s);
-    QQuickItem *stamp = page.find(u"akteHeaderStamp"_s);
-    ASSERT_TRUE(header && subtitle && line && stamp);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stamp->isVisible(); }, kEventWait));
-    EXPECT_EQ(stamp->property("label").toString(), u"ABGESCHL."_s);
-    const QRectF s = rectIn(subtitle, header);
-    const QRectF l = rectIn(line, header);
-    const QRectF m = rectIn(stamp, header);
-    EXPECT_GT(s.height(), 0);
-    EXPECT_LE(s.bottom(), l.top()) << "the subtitle above the stamps line";
-    EXPECT_LE(l.bottom(), m.top()) << "the stamps line above the stamp";
-    EXPECT_LE(m.bottom(), header->height() - 16) << "the stamp inside the header's padding";
-    EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        Page page(fx.pages()[1], *fx.session, {420, 860}, dark);
+        ASSERT_TRUE(page.root) << page.warningText();
+        QQuickItem *header = page.find(u"akteHeader"_s);
+        QQuickItem *subtitle = page.find(u"akteSubtitle"_s);
+        QQuickItem *line = page.find(u"akteStampsLine"_s);
+        QQuickItem *stamp = page.find(u"akteHeaderStamp"_s);
+        ASSERT_TRUE(header && subtitle && line && stamp);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stamp->isVisible(); }, kEventWait));
+        EXPECT_EQ(stamp->property("label").toString(), u"ABGESCHL."_s);
+        const QRectF s = rectIn(subtitle, header);
+        const QRectF l = rectIn(line, header);
+        const QRectF m = rectIn(stamp, header);
+        EXPECT_GT(s.height(), 0);
+        EXPECT_LE(s.bottom(), l.top()) << "the subtitle above the stamps line";
+        EXPECT_LE(l.bottom(), m.top()) << "the stamps line above the stamp";
+        EXPECT_LE(m.bottom(), header->height() - 16) << "the stamp inside the header's padding";
+        const QString dir = qEnvironmentVariable("LUMORA_AKTEN_SCREENSHOTS");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            EXPECT_TRUE(test::waitForSettledFrame(page.window.get()));
+            EXPECT_TRUE(page.grab(dir + (dark ? u"/akte-abgeschlossen-420-dark.png"_s : u"/akte-abgeschlossen-420-light.png"_s)));
+        }
+        EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+    }
 }
 
 TEST(AktenSubjectAchievementPages, Screenshots) {

@@ -258,6 +258,34 @@ TEST(ComponentsQml, StampStandsOutOnThePageInBothThemes) {
         EXPECT_GE(contrast(ring, page), 3.0) << ring.name().toStdString() << " on " << page.name().toStdString();
         if (!dark)
             EXPECT_EQ(ink.rgb(), 0xFFBA0C2Fu) << "the brand red";
+
+        // For a look by eye: the stamps the pages use, three times enlarged.
+        const QString dir = qEnvironmentVariable("LUMORA_GALLERY_DIR");
+        if (!dir.isEmpty()) {
+            auto big = e.create(uR"(
+                import QtQuick
+                import QtQuick.Window
+                import Lumora.Theme
+                import Lumora.Design
+                Window {
+                    width: 3 * 260; height: 3 * 84; visible: true
+                    color: Theme.pageBackground
+                    Row {
+                        x: 3 * 4; y: 3 * 4
+                        scale: 3
+                        transformOrigin: Item.TopLeft
+                        spacing: 8
+                        StampMark { size: 48; label: "ABGESCHL." }
+                        StampMark { size: 52; label: "ERLEDIGT" }
+                        StampMark { size: 64; label: "ABGESCHL." }
+                        StampMark { size: 76; label: "ABGESCHLOSSEN" }
+                    }
+                })"_s);
+            auto *bw = qobject_cast<QQuickWindow *>(big.get());
+            ASSERT_TRUE(bw) << e.warningText();
+            ASSERT_TRUE(waitForSettledFrame(bw));
+            EXPECT_TRUE(bw->grabWindow().save(dir + (dark ? u"/stamps-dark.png"_s : u"/stamps-light.png"_s)));
+        }
         EXPECT_TRUE(e.warnings.isEmpty()) << e.warningText();
     }
 }

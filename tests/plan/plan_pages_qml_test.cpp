@@ -154,6 +154,10 @@ TEST(PlanPages, TheLegendKeeps16BetweenEntriesAnd4BetweenLines) {
         EXPECT_NEAR(r[1].left() - r[0].right(), 16, 1e-6);
         EXPECT_LE(r[1].right(), 16 + content) << "inside the page's content";
         if (content < all) {
+            if (!screenshotDir().isEmpty()) {
+                QDir().mkpath(screenshotDir());
+                EXPECT_TRUE(page.grabWholePage(screenshotDir() + u"/lernserie-legende-schmal.png"_s, u"streakScroller"_s));
+            }
             EXPECT_DOUBLE_EQ(r[2].left(), 16) << "the third starts the next line";
             EXPECT_NEAR(r[2].top() - std::max(r[0].bottom(), r[1].bottom()), 4, 1e-6);
         } else {
