@@ -1,5 +1,7 @@
 #include "app/instance/single_instance.h"
 
+#include "core/util/private_files.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -42,17 +44,6 @@ bool isPrivateDirectory(const QString &path, bool followLink) {
     const QByteArray native = nativePath(path);
     const int result = followLink ? ::stat(native.constData(), &info) : ::lstat(native.constData(), &info);
     return result == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
-}
-
-/// The data directory the store will be created in; a new one is for this
-/// user only, like the store itself.
-bool ensureDataDirectory(const QString &path) {
-    if (QFileInfo(path).isDir())
-        return true;
-    const QString parent = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(parent))
-        return false;
-    return ::mkdir(nativePath(path).constData(), 0700) == 0 || errno == EEXIST;
 }
 
 QString socketName(const QString &dataDirectory) {
@@ -139,7 +130,7 @@ bool SingleInstance::start() {
 SingleInstance::Claim SingleInstance::claimStore() {
     if (_lockFd >= 0)
         return Claim::Taken;
-    if (_dataDirectory.isEmpty() || !ensureDataDirectory(_dataDirectory)) {
+    if (_dataDirectory.isEmpty() || privatefiles::makePrivateDirectory(_dataDirectory) != 0) {
         qCWarning(instanceLog).noquote() << "Datenordner nicht verfügbar:" << _dataDirectory;
         return Claim::Unavailable;
     }
