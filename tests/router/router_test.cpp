@@ -135,7 +135,7 @@ TEST(Router, FullScreenRoutesLandOnTheRootStack) {
     EXPECT_EQ(router.location(), u"/katalog/frage/q1"_s);
 
     router.go(u"/faecher/zivilrecht"_s);
-    EXPECT_EQ(paths(router.rootStack()), (QStringList{u"/faecher"_s, u"/faecher/zivilrecht"_s}));
+    EXPECT_EQ(paths(router.rootStack()), (QStringList{u"/faecher/zivilrecht"_s}));
     EXPECT_EQ(router.currentTab(), 2);
 
     // A tab location closes every full-screen page.
@@ -144,16 +144,21 @@ TEST(Router, FullScreenRoutesLandOnTheRootStack) {
     EXPECT_EQ(router.currentTab(), 0);
 }
 
-TEST(Router, ASubjectOpenedByItsAddressHasTheSubjectsBelowItAndThenHome) {
+TEST(Router, ASubjectOpenedByItsAddressStandsAloneAndOneOpenedFromTheSubjectsGoesBackToThem) {
     Router router;
     router.go(u"/faecher/CivilProcedure"_s);
     EXPECT_EQ(router.currentEntry().params.value(u"areaId"_s).toString(), u"CivilProcedure"_s);
-    ASSERT_TRUE(router.pop());
-    EXPECT_EQ(router.location(), u"/faecher"_s);
-    EXPECT_EQ(router.currentEntry().name, u"SubjectsScreen"_s);
+    EXPECT_EQ(paths(router.rootStack()), (QStringList{u"/faecher/CivilProcedure"_s}));
     ASSERT_TRUE(router.pop());
     EXPECT_EQ(router.location(), u"/start"_s);
     EXPECT_FALSE(router.canPop());
+
+    // Pushed from the subjects page, as the app opens it, it goes back there.
+    router.push(u"/faecher"_s);
+    router.push(u"/faecher/CivilProcedure"_s);
+    ASSERT_TRUE(router.pop());
+    EXPECT_EQ(router.location(), u"/faecher"_s);
+    EXPECT_EQ(router.currentEntry().name, u"SubjectsScreen"_s);
 }
 
 TEST(Router, RoundAndItsResultCoverTheShell) {

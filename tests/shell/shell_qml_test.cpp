@@ -377,7 +377,7 @@ TEST(ShellStart, EveryFullScreenRouteOpensCleanlyAsTheFirstPageAndBackLeadsHome)
     }
 }
 
-TEST(ShellStart, ASubjectPageOpenedByItsAddressGoesBackToTheSubjectsAndThenHome) {
+TEST(ShellStart, ASubjectPageOpenedByItsAddressGoesBackHome) {
     AppWindow w(u"/faecher/CivilProcedure"_s);
     ASSERT_TRUE(w.boot()) << w.warningText();
     ASSERT_TRUE(w.resize(1000, 900));
@@ -386,18 +386,11 @@ TEST(ShellStart, ASubjectPageOpenedByItsAddressGoesBackToTheSubjectsAndThenHome)
     QQuickItem *back = findShownItem(topPage(rootStack), u"subjectBack"_s);
     ASSERT_TRUE(back);
     w.click(back);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.router().location() == u"/faecher"_s; }, test::kEventWait))
-        << w.router().location().toStdString();
-    ASSERT_TRUE(settled(w));
-    QQuickItem *subjects = topPage(rootStack);
-    ASSERT_TRUE(findShownItem(subjects, u"subjectsScreen"_s));
-
-    // Nothing underneath the subjects: back leads home.
-    w.click(findShownItem(subjects, u"topBarLeading"_s));
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.router().location() == u"/start"_s; }, test::kEventWait))
         << w.router().location().toStdString();
     ASSERT_TRUE(settled(w));
     EXPECT_TRUE(AppWindow::shown(w.find(u"shell"_s)));
+    EXPECT_FALSE(w.router().canPop());
     EXPECT_TRUE(w.warnings.isEmpty()) << w.warningText();
 }
 

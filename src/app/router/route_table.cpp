@@ -15,6 +15,7 @@ struct RouteDeclaration {
     QString parent; // full pattern of the parent, empty for a top route
     QString screen;
     int branch;
+    bool standsAlone = false;
 };
 
 QList<RouteDefinition> buildTable() {
@@ -29,7 +30,7 @@ QList<RouteDefinition> buildTable() {
         {u"/lernkalender"_s, {}, u"StreakCalendarScreen"_s, -1},
         {u"/instanzenzug"_s, {}, u"InstanzenzugScreen"_s, -1},
         {u"/faecher"_s, {}, u"SubjectsScreen"_s, -1},
-        {u":areaId"_s, u"/faecher"_s, u"SubjectScreen"_s, -1},
+        {u":areaId"_s, u"/faecher"_s, u"SubjectScreen"_s, -1, true},
         {u"/start"_s, {}, u"HomeScreen"_s, 0},
         {u"/spielen"_s, {}, u"PlayScreen"_s, 1},
         {u"einrichten/:mode"_s, u"/spielen"_s, u"QuizSetupScreen"_s, 1},
@@ -53,7 +54,7 @@ QList<RouteDefinition> buildTable() {
     };
     QList<RouteDefinition> table;
     for (const RouteDeclaration &declared : declarations) {
-        RouteDefinition route{declared.path, declared.screen, declared.branch, -1};
+        RouteDefinition route{declared.path, declared.screen, declared.branch, -1, declared.standsAlone};
         if (!declared.parent.isEmpty()) {
             for (qsizetype i = 0; i < table.size(); ++i) {
                 if (table.at(i).pattern == declared.parent)
@@ -171,6 +172,8 @@ std::optional<RouteMatch> RouteTable::match(QStringView location) {
 
 QList<RouteMatch> RouteTable::chain(const RouteMatch &match) {
     QList<RouteMatch> result{match};
+    if (route(match.route).standsAlone)
+        return result;
     for (int parent = route(match.route).parent; parent >= 0; parent = route(parent).parent) {
         const QString &pattern = route(parent).pattern;
         QVariantMap params;

@@ -18,6 +18,9 @@ struct RouteDefinition {
     QString screen;
     int branch = -1;
     int parent = -1;
+    /// Reached by its address, the page stands alone instead of over its
+    /// parent: a subject opened directly has nothing to go back to but home.
+    bool standsAlone = false;
 
     bool isFullScreen() const { return branch < 0; }
 };
