@@ -2,6 +2,7 @@
 
 #include "app/session/app_session.h"
 #include "core/design/painters/seal_art.h"
+#include "core/util/private_files.h"
 #include "features/catalog/domain/catalog.h"
 #include "features/shop/domain/cosmetics.h"
 
@@ -13,16 +14,9 @@
 #include <QMimeData>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
-#include <QTemporaryFile>
 #include <QStandardPaths>
 #include <QTimeZone>
 #include <QUrl>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
-#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -53,21 +47,8 @@ QUrl fileUrl(const QString &folder, const QString &fileName) {
 }
 
 std::optional<QString> writeAtomically(const QString &path, const QByteArray &png) {
-    const QFileInfo target(path);
-    // QTemporaryFile creates its file exclusively and for the owner alone,
-    // so nothing planted under the temporary name is written through.
-    QTemporaryFile file(target.absolutePath() + u"/."_s + target.fileName() + u".XXXXXX"_s);
-    if (!file.open())
-        return file.errorString();
-    if (file.write(png) != png.size() || !file.flush())
-        return file.errorString();
-    if (::fsync(file.handle()) != 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    // rename(2) swaps the finished file in whole; a symbolic link at the
-    // target is itself replaced, so its target stays untouched.
-    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    file.setAutoRemove(false);
+    if (const int error = privatefiles::writePrivateFile(path, png))
+        return qt_error_string(error);
     return std::nullopt;
 }
 
