@@ -1,6 +1,5 @@
 #include "app/app_root.h"
 #include "app/instance/single_instance.h"
-#include "app/locale/qt_translations.h"
 #include "core/licences/licence_registry.h"
 #include "core/design/theme/qml/theme_qml.h"
 #include "core/design/controls/icon_font.h"
@@ -52,9 +51,6 @@ int main(int argc, char *argv[]) {
     if (const auto bare = lumora::bench::runBareWindowIfAsked(app))
         return *bare;
 #endif
-    // Qt's own dialogs speak German with the rest of the app.
-    lumora::installQtTranslations(app);
-
     lumora::LicenceRegistry::instance().add(u"Instrument Sans"_s, [] {
         QFile text(u":/assets/fonts/InstrumentSans-OFL.txt"_s);
         return text.open(QIODevice::ReadOnly) ? QString::fromUtf8(text.readAll()) : QString();

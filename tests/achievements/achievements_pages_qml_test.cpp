@@ -3,7 +3,6 @@
 #include "support/qml_page_harness.h"
 #include "support/temp_dir.h"
 
-#include "app/locale/qt_translations.h"
 #include "features/achievements/ui/certificate_model.h"
 #include "features/shop/domain/cosmetics.h"
 
@@ -132,11 +131,12 @@ struct SharedCertificate {
     TempDir pictures;
     AnsweringChooser chooser;
     std::unique_ptr<AchievementsPage> page;
+    QSize size{1280, 800};
 
-    /// With `withDialog`, the system's save dialog asks instead of the chooser.
+    /// With `withDialog`, the app's save dialog asks instead of the chooser.
     bool open(bool withDialog = false) {
         unlock(fx, u"ten_rounds"_s, u"2026-03-10T08:00:00.000Z"_s);
-        page = std::make_unique<AchievementsPage>(*fx.session);
+        page = std::make_unique<AchievementsPage>(*fx.session, size);
         if (!page->root)
             return false;
         if (!withDialog)
@@ -213,49 +213,226 @@ TEST(AchievementsPages, AFailedSaveLeavesNoPartialPictureAndSaysSo) {
     EXPECT_TRUE(s.page->warnings.isEmpty()) << s.page->warningText();
 }
 
-/// The shown button under `from` that reads `text` (mnemonic marks aside).
-QQuickItem *buttonLabelled(QQuickItem *from, const QString &text) {
-    if (!from->isVisible())
-        return nullptr;
-    if (from->inherits("QQuickAbstractButton") && from->property("text").toString().remove(u'&') == text)
-        return from;
-    for (QQuickItem *child : from->childItems())
-        if (QQuickItem *found = buttonLabelled(child, text))
-            return found;
-    return nullptr;
+/// Sets the process's file mode mask for one scope.
+struct UmaskScope {
+    explicit UmaskScope(mode_t mask) : old(::umask(mask)) {}
+    ~UmaskScope() { ::umask(old); }
+    mode_t old;
+};
+
+QByteArray contents(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-TEST(AchievementsPages, SharingAsksInTheSystemsSaveDialogInGermanAndSavesWhereItSays) {
-    static const int catalogs = installQtTranslations(*QCoreApplication::instance());
-    ASSERT_GT(catalogs, 0) << "Qt's German catalogs are installed";
+/// Types `text` into the window's focused item as a keyboard does: ASCII
+/// through its keys, other letters as the text of a key press.
+void typeLetters(QWindow *window, const QString &text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            typeText(window, QString(c));
+            continue;
+        }
+        QTest::sendKeyEvent(QTest::Press, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+/// The page with the app's own save dialog asking.
+struct SaveDialogOnPage {
     SharedCertificate s;
-    ASSERT_TRUE(s.open(true)) << s.page->warningText();
-    const QString folder = s.pictures.file(u"a #b ?c %41"_s);
-    s.page->host()->setProperty("saveFolder", folder);
+    QString folder;
 
-    s.page->click(s.page->shown(u"shareCertificate"_s));
-    QQuickItem *name = s.page->shown(u"fileNameTextField"_s);
-    ASSERT_TRUE(name) << s.page->warningText() << s.page->texts().join(u" | "_s).toStdString();
-    // Clicks wait for the dialog's layout, as the page's own buttons do.
-    ASSERT_TRUE(waitForSettledFrame(s.page->window.get()));
-    EXPECT_EQ(name->property("text").toString(), u"Lumora-Urkunde-Dranbleiben.png"_s);
-    EXPECT_FALSE(s.page->shown(u"shareCertificate"_s)->isEnabled()) << "the share runs while the dialog asks";
-    const QStringList texts = s.page->texts();
-    EXPECT_TRUE(texts.contains(u"Urkunde speichern"_s)) << texts.join(u" | "_s).toStdString();
-    EXPECT_TRUE(texts.contains(u"Dateiname"_s)) << texts.join(u" | "_s).toStdString();
-    EXPECT_TRUE(texts.contains(u"a #b ?c %41"_s)) << "the dialog opens in the folder itself";
-    EXPECT_TRUE(buttonLabelled(s.page->window->contentItem(), u"Abbrechen"_s));
-    QQuickItem *save = buttonLabelled(s.page->window->contentItem(), u"Speichern"_s);
-    ASSERT_TRUE(save);
+    bool open(QSize size = {1280, 800}) {
+        s.size = size;
+        if (!s.open(true))
+            return false;
+        folder = s.pictures.file(u"a #b ?c %41"_s);
+        s.page->host()->setProperty("saveFolder", folder);
+        return true;
+    }
+    /// "Teilen", clicked, and the dialog laid out and ready for keys.
+    QQuickItem *ask() {
+        s.page->click(s.page->shown(u"shareCertificate"_s));
+        QQuickItem *name = s.page->shown(u"saveDialogName"_s);
+        if (!name || !waitForSettledFrame(s.page->window.get(), [&] { return name->hasActiveFocus(); }))
+            return nullptr;
+        return name;
+    }
+    QQuickItem *shown(const QString &name) const { return s.page->shown(name); }
+    bool closed() const {
+        return QTest::qWaitFor([&] { return !findShownItem(s.page->window->contentItem(), u"saveDialogName"_s); },
+                               test::kEventWait);
+    }
+    QQuickItem *entry(const QString &name) const {
+        for (QQuickItem *row : findAllItems(s.page->window->contentItem(), u"saveDialogEntry"_s))
+            if (row->isVisible() && row->property("name").toString() == name)
+                return row;
+        return nullptr;
+    }
+    bool savedAt(const QString &path) const {
+        return QTest::qWaitFor([&] { return QFileInfo::exists(path) && !s.sharing(); }, test::kEventWait);
+    }
+};
 
-    s.page->click(save);
-    const QString saved = folder + u"/Lumora-Urkunde-Dranbleiben.png"_s;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(saved) && !s.sharing(); }, test::kEventWait));
-    EXPECT_EQ(QImage(saved).width(), 1380);
-    EXPECT_TRUE(s.page->waitText(certificate_share::saved(saved)));
-    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage());
-    EXPECT_TRUE(s.page->shown(u"shareCertificate"_s)->isEnabled());
-    EXPECT_TRUE(s.page->warnings.isEmpty()) << s.page->warningText();
+TEST(AchievementsPages, TheSaveDialogSavesUnderTheNameTypedIntoIt) {
+    SaveDialogOnPage d;
+    ASSERT_TRUE(d.open()) << d.s.page->warningText();
+    TempDir elsewhere;
+    const QString far = elsewhere.file(u"ganz woanders"_s);
+    ASSERT_TRUE(QDir().mkpath(far));
+    const struct {
+        const char *what;
+        bool replaceAll;
+        QString typed;
+        bool enter;
+        QString file;
+    } cases[] = {
+        {"URL syntax, by the button", true, u"Urk #1 %41"_s, false, u"Urk #1 %41.png"_s},
+        {"over the selected name, its ending kept", false, u"neu"_s, true, u"neu.png"_s},
+        {"umlauts, a dash and a question mark", true, u"Prüfung – Ä?"_s, true, u"Prüfung – Ä?.png"_s},
+        {"a path into a subfolder", true, u"Sammlung/meine.png"_s, false, u"Sammlung/meine.png"_s},
+        {"a full path elsewhere", true, far + u"/x.png"_s, false, far + u"/x.png"_s},
+    };
+    ASSERT_TRUE(QDir().mkpath(d.folder + u"/Sammlung"_s));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QQuickItem *name = d.ask();
+        ASSERT_TRUE(name) << d.s.page->warningText();
+        EXPECT_EQ(name->property("text").toString(), u"Lumora-Urkunde-Dranbleiben.png"_s);
+        EXPECT_FALSE(d.shown(u"shareCertificate"_s)->isEnabled()) << "the share runs while the dialog asks";
+        QQuickWindow *window = d.s.page->window.get();
+        if (c.replaceAll)
+            QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        typeLetters(window, c.typed);
+        const QString expected = QDir::isAbsolutePath(c.file) ? c.file : d.folder + u'/' + c.file;
+        EXPECT_EQ(name->property("text").toString(),
+                  c.replaceAll ? c.typed : c.typed + u".png"_s) << "the field keeps every letter";
+        if (c.enter)
+            QTest::keyClick(window, Qt::Key_Return);
+        else
+            d.s.page->click(d.shown(u"saveDialogSave"_s));
+        ASSERT_TRUE(d.savedAt(expected)) << d.s.page->texts().join(u" | "_s).toStdString();
+        EXPECT_TRUE(d.closed());
+        EXPECT_EQ(QImage(expected).width(), 1380);
+        EXPECT_TRUE(d.s.page->waitText(certificate_share::saved(expected)));
+        EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage());
+    }
+    EXPECT_TRUE(d.s.page->warnings.isEmpty()) << d.s.page->warningText();
+}
+
+TEST(AchievementsPages, TheSaveDialogShowsItsFolderAndMovesThroughItByClicks) {
+    SaveDialogOnPage d;
+    ASSERT_TRUE(d.open()) << d.s.page->warningText();
+    ASSERT_TRUE(QDir().mkpath(d.folder + u"/Bilder #2"_s));
+    QQuickItem *name = d.ask();
+    ASSERT_TRUE(name) << d.s.page->warningText();
+    const QStringList texts = d.s.page->texts();
+    for (const QString &text : {u"Urkunde speichern"_s, u"Dateiname"_s, u"Abbrechen"_s, u"Speichern"_s,
+                                QDir::toNativeSeparators(d.folder), u"Bilder #2"_s})
+        EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " in " << texts.join(u" | "_s).toStdString();
+
+    QQuickItem *folder = d.entry(u"Bilder #2"_s);
+    ASSERT_TRUE(folder);
+    d.s.page->click(folder);
+    QQuickItem *label = d.shown(u"saveDialogFolder"_s);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return label->property("text").toString() == QDir::toNativeSeparators(d.folder + u"/Bilder #2"_s); },
+        test::kEventWait));
+    d.s.page->click(d.shown(u"saveDialogUp"_s));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return label->property("text").toString() == QDir::toNativeSeparators(d.folder); }, test::kEventWait));
+    ASSERT_TRUE(waitForSettledFrame(d.s.page->window.get()));
+    d.s.page->click(d.entry(u"Bilder #2"_s));
+    ASSERT_TRUE(waitForSettledFrame(d.s.page->window.get()));
+    d.s.page->click(name);
+    QTest::keyClick(d.s.page->window.get(), Qt::Key_A, Qt::ControlModifier);
+    typeLetters(d.s.page->window.get(), u"drin"_s);
+    d.s.page->click(d.shown(u"saveDialogSave"_s));
+    EXPECT_TRUE(d.savedAt(d.folder + u"/Bilder #2/drin.png"_s));
+    EXPECT_TRUE(d.s.page->warnings.isEmpty()) << d.s.page->warningText();
+}
+
+TEST(AchievementsPages, TheSaveDialogAsksBeforeItReplacesAFile) {
+    SaveDialogOnPage d;
+    ASSERT_TRUE(d.open()) << d.s.page->warningText();
+    ASSERT_TRUE(QDir().mkpath(d.folder));
+    const QString existing = d.folder + u"/alt.png"_s;
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("alt");
+    }
+    QQuickItem *name = d.ask();
+    ASSERT_TRUE(name) << d.s.page->warningText();
+    QQuickWindow *window = d.s.page->window.get();
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    typeLetters(window, u"alt"_s);
+    QTest::keyClick(window, Qt::Key_Return);
+    const QString question = u"„alt.png“ gibt es in „"_s + QDir::toNativeSeparators(d.folder) +
+                             u"“ schon. Möchtest du die Datei ersetzen?"_s;
+    ASSERT_TRUE(d.s.page->waitText(question)) << d.s.page->texts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(d.s.page->texts().contains(u"Datei ersetzen?"_s));
+    ASSERT_TRUE(waitForSettledFrame(window));
+    d.s.page->click(d.shown(u"replaceCancel"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !d.s.page->texts().contains(question); }, test::kEventWait));
+    EXPECT_TRUE(d.shown(u"saveDialogName"_s)) << "the save dialog still asks";
+    EXPECT_EQ(contents(existing), QByteArray("alt"));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return name->hasActiveFocus(); }, test::kEventWait));
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(d.s.page->waitText(question));
+    ASSERT_TRUE(waitForSettledFrame(window));
+    d.s.page->click(d.shown(u"replaceConfirm"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QImage(existing).width() == 1380 && !d.s.sharing(); },
+                                test::kEventWait));
+    EXPECT_TRUE(d.closed());
+    EXPECT_TRUE(d.s.page->waitText(certificate_share::saved(existing)));
+    EXPECT_TRUE(d.s.page->warnings.isEmpty()) << d.s.page->warningText();
+}
+
+TEST(AchievementsPages, TheSaveDialogFitsANarrowWindowAndEscapeSavesNothing) {
+    SaveDialogOnPage d;
+    ASSERT_TRUE(d.open({420, 860})) << d.s.page->warningText();
+    ASSERT_TRUE(QDir().mkpath(d.folder));
+    for (const QString file : {u"eine Urkunde mit einem wirklich sehr langen Namen, der nicht passt.png"_s,
+                               u"kurz.png"_s}) {
+        QFile f(d.folder + u'/' + file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QQuickItem *name = d.ask();
+    ASSERT_TRUE(name) << d.s.page->warningText();
+    const QRectF window(QPointF(0, 0), QSizeF(d.s.page->window->size()));
+    const auto box = [](QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    for (const QString &part : {u"saveDialogUp"_s, u"saveDialogFolder"_s, u"saveDialogEntries"_s,
+                                u"saveDialogName"_s, u"saveDialogCancel"_s, u"saveDialogSave"_s}) {
+        QQuickItem *item = d.shown(part);
+        ASSERT_TRUE(item) << part.toStdString();
+        EXPECT_TRUE(window.contains(box(item))) << part.toStdString() << " lies inside the window";
+    }
+    EXPECT_FALSE(box(d.shown(u"saveDialogCancel"_s)).intersects(box(d.shown(u"saveDialogSave"_s))));
+    // With LUMORA_CERTIFICATE_SCREENSHOTS set, a picture of the dialog as it is checked.
+    if (const QString pictures = qEnvironmentVariable("LUMORA_CERTIFICATE_SCREENSHOTS"); !pictures.isEmpty()) {
+        ASSERT_TRUE(waitForSettledFrame(d.s.page->window.get()));
+        EXPECT_TRUE(d.s.page->grab(QDir(pictures).filePath(u"save-dialog-420.png"_s)));
+    }
+    const QRectF list = box(d.shown(u"saveDialogEntries"_s));
+    for (QQuickItem *row : findAllItems(d.s.page->window->contentItem(), u"saveDialogEntry"_s)) {
+        for (QQuickItem *text : row->findChildren<QQuickItem *>()) {
+            if (!text->inherits("QQuickText") || !text->isVisible())
+                continue;
+            EXPECT_LE(box(text).right(), list.right() + 0.5) << text->property("text").toString().toStdString();
+            EXPECT_LE(text->property("contentWidth").toReal(), text->width() + 0.5)
+                << "a long name is shortened, not drawn over its neighbours";
+        }
+    }
+
+    QTest::keyClick(d.s.page->window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(d.closed());
+    EXPECT_TRUE(d.s.page->waitText(certificate_share::copiedOnly()));
+    EXPECT_FALSE(d.s.sharing());
+    EXPECT_EQ(QDir(d.folder).entryList(QDir::Files).size(), 2) << "nothing was saved";
+    EXPECT_TRUE(d.s.page->warnings.isEmpty()) << d.s.page->warningText();
 }
 
 TEST(AchievementsPages, WhenTheSaveDialogCannotBeCreatedTheTextAloneGoesToTheClipboard) {
@@ -282,18 +459,6 @@ TEST(AchievementsPages, WhenTheSaveDialogCannotBeCreatedTheTextAloneGoesToTheCli
     EXPECT_TRUE(data->text().startsWith(u"Lumora-Urkunde „Dranbleiben“: Hiermit wird bestätigt, dass "_s));
     EXPECT_FALSE(data->hasImage()) << "the text alone";
     EXPECT_EQ(QDir(s.pictures.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
-}
-
-/// Sets the process's file mode mask for one scope.
-struct UmaskScope {
-    explicit UmaskScope(mode_t mask) : old(::umask(mask)) {}
-    ~UmaskScope() { ::umask(old); }
-    mode_t old;
-};
-
-QByteArray contents(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 TEST(CertificatePicture, IsWrittenForTheUserAloneAndReplacesALinkInsteadOfFollowingIt) {

@@ -16,7 +16,7 @@ Rectangle {
     property string achievementId
     property var unlockedAt
     /// Asks where to save: `choose(folderUrl, fileUrl)`, answered by its
-    /// `chosen(fileUrl)` or `cancelled()`. None: the system's save dialog.
+    /// `chosen(fileUrl)` or `cancelled()`. None: the app's own save dialog.
     property QtObject saveChooser: null
     /// Where the save dialog opens; empty for the user's pictures folder.
     property string saveFolder

@@ -1,8 +1,14 @@
 import QtQuick
-import QtQuick.Dialogs
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Lumora.Theme
+import Lumora.Controls
+import Lumora.Design
+import Lumora.Achievements
 
-// The system's save dialog for a certificate picture, in the folder and
-// with the file it is given.
+// Asks where to save a certificate picture: the folder with its subfolders
+// and pictures, and a name field that takes any name or path the learner
+// types. The model decides what a name means; this only lays it out.
 Item {
     id: root
 
@@ -14,21 +20,209 @@ Item {
     /// Opens the dialog in `folder` with `file` suggested, both file URLs.
     /// False when it could not be shown.
     function choose(folder, file) {
-        dialog.currentFolder = folder
-        dialog.selectedFile = file
+        places.start(folder, file)
+        nameField.text = places.suggestedName
         dialog.open()
         return dialog.visible
     }
 
-    FileDialog {
+    function submit() {
+        places.submit(nameField.text)
+    }
+
+    SaveDialogModel {
+        id: places
+        onFolderEntered: {
+            nameField.text = places.suggestedName
+            nameField.forceActiveFocus()
+        }
+        onReplaceAsked: replace.open()
+        onChosen: file => {
+            root.answered = true
+            dialog.close()
+            root.chosen(file)
+        }
+    }
+
+    // Set once the learner chose, so the dialog's closing is no cancel.
+    property bool answered: false
+
+    Dialog {
         id: dialog
+        objectName: "saveDialog"
         title: root.title
-        // Qt's dialog labels its accept button "Open" in every mode.
-        acceptLabel: root.acceptLabel
-        fileMode: FileDialog.SaveFile
-        nameFilters: ["PNG (*.png)"]
-        defaultSuffix: "png"
-        onAccepted: root.chosen(dialog.selectedFile)
-        onRejected: root.cancelled()
+        // The list takes what the window leaves; on a small one it scrolls.
+        readonly property real listHeight: parent ? Math.max(132, Math.min(360, parent.height - 380)) : 240
+
+        onAboutToShow: root.answered = false
+        onOpened: {
+            nameField.forceActiveFocus()
+            // The name without its ending is selected, ready to be typed over.
+            const dot = nameField.text.toLowerCase().lastIndexOf(".png")
+            nameField.input.select(0, dot > 0 ? dot : nameField.text.length)
+        }
+        onClosed: {
+            if (!root.answered)
+                root.cancelled()
+        }
+
+        RowLayout {
+            width: parent.width
+            spacing: 4
+
+            IconButton {
+                objectName: "saveDialogUp"
+                iconName: "arrow_upward"
+                toolTip: places.upLabel
+                enabled: places.canGoUp
+                onClicked: places.goUp()
+            }
+            Label {
+                objectName: "saveDialogFolder"
+                Layout.fillWidth: true
+                text: places.folderLabel
+                textFormat: Text.PlainText
+                style: Theme.text.bodyMedium
+                color: Theme.colors.onSurfaceVariant
+                // The end of a long path says most about where this is.
+                elide: Text.ElideLeft
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: dialog.listHeight
+            color: "transparent"
+            border.width: Theme.metrics.borderWidth
+            border.color: Theme.components.border
+
+            ListView {
+                id: entries
+                objectName: "saveDialogEntries"
+                anchors.fill: parent
+                anchors.margins: Theme.metrics.borderWidth
+                clip: true
+                model: places
+                boundsBehavior: Flickable.StopAtBounds
+                activeFocusOnTab: true
+                keyNavigationEnabled: true
+                currentIndex: -1
+                T.ScrollBar.vertical: ScrollBar {}
+
+                delegate: T.ItemDelegate {
+                    id: row
+                    required property int index
+                    required property string name
+                    required property bool isFolder
+                    required property string path
+                    objectName: "saveDialogEntry"
+                    width: ListView.view.width
+                    implicitHeight: 44
+                    leftPadding: 12
+                    rightPadding: 12
+                    focusPolicy: Qt.NoFocus
+                    Accessible.name: name
+
+                    function activate() {
+                        if (isFolder) {
+                            places.openFolder(path)
+                        } else {
+                            nameField.text = name
+                            nameField.forceActiveFocus()
+                        }
+                    }
+                    onClicked: activate()
+
+                    contentItem: RowLayout {
+                        spacing: 12
+                        Icon {
+                            name: row.isFolder ? "folder" : "image"
+                            size: 20
+                            color: Theme.colors.onSurfaceVariant
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: row.name
+                            textFormat: Text.PlainText
+                            style: Theme.text.bodyMedium
+                            elide: Text.ElideMiddle
+                        }
+                    }
+                    background: Rectangle {
+                        color: row.ListView.isCurrentItem && entries.activeFocus
+                            ? Theme.colors.secondaryContainer : "transparent"
+                        StateLayer {
+                            hovered: row.hovered
+                            pressed: row.down
+                            tint: Theme.colors.onSurface
+                        }
+                    }
+                }
+                Keys.onReturnPressed: if (currentItem) currentItem.activate()
+                Keys.onEnterPressed: if (currentItem) currentItem.activate()
+                onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
+
+                StyledText {
+                    anchors.centerIn: parent
+                    width: parent.width - 32
+                    visible: entries.count === 0
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    role: "bodyMedium"
+                    color: Theme.colors.onSurfaceVariant
+                    text: places.emptyText
+                }
+            }
+        }
+
+        TextField {
+            id: nameField
+            objectName: "saveDialogName"
+            width: parent.width
+            label: places.nameLabel
+            errorText: places.errorText
+            inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+            onTextEdited: places.clearError()
+            onAccepted: root.submit()
+        }
+
+        buttons: [
+            TextButton {
+                objectName: "saveDialogCancel"
+                text: places.cancelLabel
+                onClicked: dialog.close()
+            },
+            FilledButton {
+                objectName: "saveDialogSave"
+                text: root.acceptLabel
+                enabled: nameField.text.trim().length > 0
+                onClicked: root.submit()
+            }
+        ]
+    }
+
+    Dialog {
+        id: replace
+        objectName: "replaceDialog"
+        title: places.replaceTitle
+        text: places.replaceQuestion
+        onRejected: places.keepExisting()
+        onClosed: if (dialog.visible) nameField.forceActiveFocus()
+
+        buttons: [
+            TextButton {
+                objectName: "replaceCancel"
+                text: places.cancelLabel
+                onClicked: replace.reject()
+            },
+            FilledButton {
+                objectName: "replaceConfirm"
+                text: places.replaceLabel
+                onClicked: {
+                    replace.accept()
+                    places.confirmReplace()
+                }
+            }
+        ]
     }
 }
