@@ -1,6 +1,7 @@
 #include "app/instance/single_instance.h"
 
 #include "support/event_wait.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 #include <QCryptographicHash>
@@ -27,36 +28,11 @@
 #include <gtest/gtest.h>
 
 using namespace lumora;
+using lumora::test::ScopedEnv;
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
-
-/// Sets an environment variable (a null value unsets it) for one scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char *name, const QString &value)
-        : _name(name), _had(qEnvironmentVariableIsSet(name)), _old(qgetenv(name)) {
-        set(value);
-    }
-    ~ScopedEnv() {
-        if (_had)
-            qputenv(_name, _old);
-        else
-            qunsetenv(_name);
-    }
-    void set(const QString &value) {
-        if (value.isNull())
-            qunsetenv(_name);
-        else
-            qputenv(_name, QFile::encodeName(value));
-    }
-
-private:
-    const char *_name;
-    bool _had;
-    QByteArray _old;
-};
 
 mode_t modeOf(const QString &path) {
     struct stat info {};
