@@ -1,6 +1,7 @@
 #include "app/instance/single_instance.h"
 
 #include "support/event_wait.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 #include <QCryptographicHash>
@@ -22,41 +23,22 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 using namespace lumora;
+using lumora::test::ScopedEnv;
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
 
-/// Sets an environment variable (a null value unsets it) for one scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char *name, const QString &value)
-        : _name(name), _had(qEnvironmentVariableIsSet(name)), _old(qgetenv(name)) {
-        set(value);
-    }
-    ~ScopedEnv() {
-        if (_had)
-            qputenv(_name, _old);
-        else
-            qunsetenv(_name);
-    }
-    void set(const QString &value) {
-        if (value.isNull())
-            qunsetenv(_name);
-        else
-            qputenv(_name, QFile::encodeName(value));
-    }
-
-private:
-    const char *_name;
-    bool _had;
-    QByteArray _old;
-};
+ino_t inodeOf(const QString &path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
 
 mode_t modeOf(const QString &path) {
     struct stat info {};
@@ -242,6 +224,74 @@ TEST_F(SingleInstanceTest, ASquatterOnTheSocketNameDoesNotStopAStart) {
     Holder second(data.path());
     EXPECT_TRUE(second.next("second"));
     EXPECT_TRUE(waitFor([&] { return raised.count() == 1; }));
+}
+
+TEST_F(SingleInstanceTest, WithoutTheLockALaunchDefersToTheInstanceAndTakesOnlyAFreeChannel) {
+    enum class Channel { none, stale, live, squatter };
+    const struct {
+        const char *what;
+        Channel channel;
+    } channels[] = {
+        {"no socket yet", Channel::none},
+        {"the socket of a crashed instance", Channel::stale},
+        {"a running instance", Channel::live},
+        {"a squatter that does not answer", Channel::squatter},
+    };
+    // Root opens any file, so the lock is spoilt by what stands at its name.
+    const struct {
+        const char *what;
+        std::function<bool(const QString &lockPath, const QString &nowhere)> spoil;
+    } locks[] = {
+        {"a folder at the lock's name", [](const QString &lock, const QString &) { return QDir().mkpath(lock); }},
+        {"a link at the lock's name that leads nowhere",
+         [](const QString &lock, const QString &nowhere) { return QFile::link(nowhere, lock); }},
+    };
+    for (const auto &lock : locks) {
+        for (const auto &c : channels) {
+            SCOPED_TRACE(std::string(lock.what) + ", " + c.what);
+            test::TempDir store;
+            SingleInstance launch(store.path());
+            const QString channel = launch.socketPath();
+            std::optional<Holder> running;
+            QLocalServer squatter;
+            if (c.channel == Channel::stale || c.channel == Channel::live) {
+                running.emplace(store.path());
+                ASSERT_TRUE(running->next("instance"));
+                if (c.channel == Channel::stale)
+                    running->crash();
+            } else if (c.channel == Channel::squatter) {
+                ASSERT_TRUE(squatter.listen(channel));
+            }
+            ASSERT_EQ(QFileInfo::exists(channel), c.channel != Channel::none);
+            const ino_t before = inodeOf(channel);
+            QFile::remove(launch.lockPath());
+            ASSERT_TRUE(lock.spoil(launch.lockPath(), store.file(u"nirgends"_s)));
+
+            QSignalSpy raised(&launch, &SingleInstance::activationRequested);
+            const bool started = launch.start();
+            if (c.channel == Channel::live) {
+                EXPECT_FALSE(started) << "the running instance keeps the store";
+                EXPECT_TRUE(running->next("activated"));
+                SingleInstance third(store.path());
+                EXPECT_TRUE(third.handOverToRunning()) << "and its channel";
+                EXPECT_TRUE(running->next("activated"));
+            } else if (c.channel == Channel::squatter) {
+                EXPECT_TRUE(started);
+                EXPECT_EQ(inodeOf(channel), before) << "the squatter's socket is left alone";
+                EXPECT_TRUE(squatter.waitForNewConnection(test::kEventWait)) << "the launch asked first";
+                QLocalSocket client;
+                client.connectToServer(channel);
+                EXPECT_TRUE(client.waitForConnected(test::kEventWait));
+                EXPECT_TRUE(squatter.waitForNewConnection(test::kEventWait)) << "the name still reaches the squatter";
+            } else {
+                // Nobody listens: the launch takes the name and answers on it.
+                EXPECT_TRUE(started);
+                Holder later(store.path());
+                EXPECT_TRUE(later.next("second"));
+                EXPECT_TRUE(waitFor([&] { return raised.count() == 1; }));
+            }
+        }
+    }
 }
 
 TEST_F(SingleInstanceTest, TheChannelLivesInAFolderOnlyTheUserCanReach) {

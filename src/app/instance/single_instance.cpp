@@ -117,9 +117,25 @@ bool SingleInstance::start() {
             qCWarning(instanceLog) << "Die laufende Instanz war nicht zu erreichen; dieser Start endet trotzdem.";
         return false;
     case Claim::Unavailable:
-        // Whether another instance runs is unknown then. This one starts:
-        // the boot reports a store it cannot open, and SQLite's own locks
-        // still keep the file whole.
+        // Without the lock nothing says whether an instance runs on this
+        // store; one that answers on the channel does.
+        switch (askRunning()) {
+        case Reply::Activated:
+            return false;
+        case Reply::Stranger:
+            // A squatter, or an instance that hangs: either way its socket
+            // is not this launch's to replace.
+            qCWarning(instanceLog).noquote()
+                << "Auf dem Kanal antwortet keine Instanz; er bleibt, und dieser Start läuft ohne Zweitstart-Erkennung:"
+                << _socketPath;
+            return true;
+        case Reply::Nobody:
+            break;
+        }
+        // This one starts: the boot reports a store it cannot open, and
+        // SQLite's own locks still keep the file whole.
+        listen();
+        return true;
     case Claim::Taken:
         listen();
         return true;
@@ -136,7 +152,10 @@ SingleInstance::Claim SingleInstance::claimStore() {
     }
     const int fd = ::open(nativePath(lockPath()).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        qCWarning(instanceLog).noquote() << "Sperrdatei nicht verfügbar:" << lockPath() << qt_error_string(errno);
+        // Taken before logging, whose first use in a process looks for its
+        // configuration files and leaves errno at ENOENT.
+        const int error = errno;
+        qCWarning(instanceLog).noquote() << "Sperrdatei nicht verfügbar:" << lockPath() << qt_error_string(error);
         return Claim::Unavailable;
     }
     // A lock of the open file, not of the process: a second opening, even in
@@ -153,33 +172,42 @@ SingleInstance::Claim SingleInstance::claimStore() {
     return Claim::Taken;
 }
 
-bool SingleInstance::handOverToRunning() {
+bool SingleInstance::handOverToRunning() { return askRunning() == Reply::Activated; }
+
+SingleInstance::Reply SingleInstance::askRunning() {
     if (_socketPath.isEmpty())
-        return false;
+        return Reply::Nobody;
     QLocalSocket socket;
     socket.connectToServer(_socketPath);
-    if (!socket.waitForConnected(kConnectLimitMs))
-        return false;
+    if (!socket.waitForConnected(kConnectLimitMs)) {
+        // No socket, or one whose listener is gone (a crash leaves it): the
+        // name is free. Anything else (a full backlog, no access) is someone's.
+        const QLocalSocket::LocalSocketError error = socket.error();
+        return error == QLocalSocket::ServerNotFoundError || error == QLocalSocket::ConnectionRefusedError
+                   ? Reply::Nobody
+                   : Reply::Stranger;
+    }
     if (!_options.peerCheck(socket.socketDescriptor())) {
         qCWarning(instanceLog).noquote() << "Fremder Prozess auf dem Kanal der laufenden Instanz:" << _socketPath;
-        return false;
+        return Reply::Stranger;
     }
     socket.write(kActivate);
     if (!socket.waitForBytesWritten(kConnectLimitMs))
-        return false;
+        return Reply::Stranger;
     while (!socket.canReadLine()) {
         if (socket.bytesAvailable() > kMaxLine || !socket.waitForReadyRead(kConnectLimitMs))
-            return false;
+            return Reply::Stranger;
     }
-    return socket.readLine(kMaxLine + 1) == kActivated;
+    return socket.readLine(kMaxLine + 1) == kActivated ? Reply::Activated : Reply::Stranger;
 }
 
 bool SingleInstance::listen() {
     if (_socketPath.isEmpty())
         return false;
     // Only the holder of the store's lock owns the name, so whatever is
-    // there now is a leftover or a squatter; without the lock, nothing is
-    // known about it and it stays.
+    // there now is a leftover or a squatter. Without the lock this runs only
+    // when nobody listens there, and the server's listen replaces the
+    // leftover itself.
     if (_lockFd >= 0)
         QLocalServer::removeServer(_socketPath);
     if (_server.listen(_socketPath))

@@ -46,7 +46,11 @@ public:
 
     /// Decides the start. True: this process is the store's instance and
     /// listens for later launches. False: another process holds the store;
-    /// it was asked to come forward, and the caller exits.
+    /// it was asked to come forward, and the caller exits. When the lock
+    /// cannot be taken at all (a folder or a link at its name, a file of
+    /// another account), a running instance that answers on the channel
+    /// decides it the same way; otherwise this one starts, and listens only
+    /// where nothing else does.
     bool start();
 
     /// Tells a running instance to come forward. True when it confirmed.
@@ -68,7 +72,12 @@ signals:
 
 private:
     enum class Claim { Taken, HeldElsewhere, Unavailable };
+    /// Who was at the channel: the instance, which came forward; nobody (no
+    /// socket, or a stale one); or a listener that did not answer as the
+    /// instance does.
+    enum class Reply { Activated, Nobody, Stranger };
     Claim claimStore();
+    Reply askRunning();
     bool listen();
     void serve(QLocalSocket *socket);
     void drop(QLocalSocket *socket);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 
 #include <cerrno>
 
@@ -15,8 +16,23 @@ namespace lumora::privatefiles {
 
 namespace {
 
+Q_LOGGING_CATEGORY(filesLog, "lumora.files")
+
 constexpr mode_t kOwnerBits = S_IRWXU;
 constexpr mode_t kOthersBits = S_IRWXG | S_IRWXO;
+
+/// The result of a mode change. FAT and exFAT (USB sticks as the desktop
+/// mounts them) and some network shares keep no Unix modes: the kernel refuses
+/// every change, on the user's own files too. What stands there then has the
+/// modes the drive gives everything on it, and refusing the learner's save or
+/// start over that would help nobody; any other error is a real one.
+int modeChangeResult(int error, const QString &path) {
+    if (error != EPERM && error != EOPNOTSUPP)
+        return error;
+    qCWarning(filesLog).noquote() << "Zugriffsrechte nicht einschränkbar, der Datenträger behält seine eigenen:"
+                                  << path << qt_error_string(error);
+    return 0;
+}
 
 } // namespace
 
@@ -28,7 +44,7 @@ int restrictToOwner(const QString &path) {
     // Another account's file is not ours to change; root would manage it anyway.
     if (info.st_uid != ::geteuid() || (info.st_mode & kOthersBits) == 0)
         return 0;
-    return ::chmod(name.constData(), info.st_mode & kOwnerBits) == 0 ? 0 : errno;
+    return ::chmod(name.constData(), info.st_mode & kOwnerBits) == 0 ? 0 : modeChangeResult(errno, path);
 }
 
 int makePrivateDirectory(const QString &path) {
@@ -81,7 +97,7 @@ int writePrivateFile(const QString &path, QByteArrayView content, const FillStep
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return errno;
-    int error = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 ? 0 : errno;
+    int error = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 ? 0 : modeChangeResult(errno, path);
     if (!error)
         error = fill(fd, content);
     // A full disk may show only when the data is flushed or the file closed.

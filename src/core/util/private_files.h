@@ -11,8 +11,10 @@ namespace lumora {
 /// for the learner's eyes only: on a shared machine other accounts must not
 /// read notes and history. Whatever the process's umask, these helpers make
 /// folders 0700 and files 0600, and take group and other bits away from what
-/// an earlier version left readable. Results are the system's error code
-/// (errno), 0 when the step worked.
+/// an earlier version left readable. A drive that keeps no Unix modes (FAT,
+/// exFAT, some network shares) refuses such a change; that is logged and the
+/// file or folder stays as the drive keeps it. Results are the system's error
+/// code (errno), 0 when the step worked.
 namespace privatefiles {
 
 /// Makes `path` (and any missing parents, with the usual modes) and leaves the
