@@ -10,6 +10,7 @@
 #include "features/reports/ui/reports_view_model.h"
 #include "features/sync/application/sync_service.h"
 #include "features/sync/data/credential_store.h"
+#include "features/sync/data/keychain_secret_store.h"
 #include "features/sync/domain/backend_exception.h"
 
 #include "../app/session_fixture.h"
@@ -17,13 +18,17 @@
 #include "../sync/run_task.h"
 #include "support/event_wait.h"
 #include "support/qml_page_harness.h"
+#include "support/temp_dir.h"
 #include "test_peer/test_peer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QtQml/QQmlExtensionPlugin>
+
+#include <qt6keychain/keychain.h>
 
 #include <functional>
 #include <tuple>
@@ -396,6 +401,28 @@ TEST(AccountWithAnUnreadableStore, WithoutAServerThePageSaysSoAndNeverReadsTheSt
             EXPECT_EQ(fx.server.backend().profileCount(), 0) << "an unreadable store never registers";
         }
         EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+    }
+}
+
+// A desktop without a running secret service answers the store with an
+// error the keychain cannot name. The READMEs tell how to recognise that on
+// the account page, and quote the very line the page then shows.
+TEST(AccountWithAnUnreadableStore, TheReadmesQuoteTheStatusLineOfADesktopWithoutKeyring) {
+    PeerSession fx;
+    fx.secrets->failing = true;
+    fx.secrets->failure = keychainErrorText(QKeychain::OtherError);
+    Page page(u"Account"_s, u"AccountScreen"_s, *fx.session);
+    ASSERT_TRUE(page.root) << page.warningText();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.text(u"statusLine"_s).startsWith(u"Status: Sicherer Speicher"_s); },
+                                kEventWait))
+        << page.text(u"statusLine"_s).toStdString();
+    const QString line = page.text(u"statusLine"_s);
+    for (const QString &readme : {u"README.md"_s, u"tools/test_peer/README.md"_s}) {
+        QFile file(sourceDir() + u'/' + readme);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << readme.toStdString();
+        // Markdown may wrap a quoted line anywhere.
+        const QString text = QString::fromUtf8(file.readAll()).simplified();
+        EXPECT_TRUE(text.contains(line)) << readme.toStdString() << " does not quote: " << line.toStdString();
     }
 }
 
