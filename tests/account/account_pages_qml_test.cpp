@@ -10,6 +10,7 @@
 #include "features/reports/ui/reports_view_model.h"
 #include "features/sync/application/sync_service.h"
 #include "features/sync/data/credential_store.h"
+#include "features/sync/data/keychain_secret_store.h"
 #include "features/sync/domain/backend_exception.h"
 
 #include "../app/session_fixture.h"
@@ -17,13 +18,17 @@
 #include "../sync/run_task.h"
 #include "support/event_wait.h"
 #include "support/qml_page_harness.h"
+#include "support/temp_dir.h"
 #include "test_peer/test_peer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QtQml/QQmlExtensionPlugin>
+
+#include <qt6keychain/keychain.h>
 
 #include <functional>
 #include <tuple>
@@ -41,8 +46,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 /// Whether the loopback server answers: from the start, never (a closed
-/// port), or only once the test brings it up.
-enum class Peer { up, down, upLater };
+/// port), or only once the test brings it up; or whether the session names
+/// no server at all, as the shipped build does.
+enum class Peer { up, down, upLater, none };
 
 /// A booted session whose sync goes to the loopback server, credentials in memory.
 struct PeerSession : BootFixture {
@@ -68,7 +74,9 @@ struct PeerSession : BootFixture {
         }
         auto store = std::make_unique<MemorySecretStore>();
         secrets = store.get();
-        const QString url = peer == Peer::down ? u"http://127.0.0.1:1"_s : u"http://127.0.0.1:%1"_s.arg(port);
+        const QString url = peer == Peer::none   ? QString()
+                            : peer == Peer::down ? u"http://127.0.0.1:1"_s
+                                                 : u"http://127.0.0.1:%1"_s.arg(port);
         backend = std::make_unique<BackendSync>(boot->database(), boot->data(), clock, uuids,
                                                 BackendSync::Options{url, std::move(store)});
         session = std::make_unique<AppSession>(boot->database(), boot->data(),
@@ -108,6 +116,18 @@ struct Page : QmlPage {
             if (t.startsWith(start))
                 return true;
         return false;
+    }
+    /// Clicks the item with the mouse.
+    void clickOn(const QString &name) { click(item(name)); }
+    /// Clicks into a field and types into it as a keyboard does, one key with
+    /// its character at a time (umlauts too).
+    void typeInto(const QString &field, const QString &text) {
+        clickOn(field);
+        for (const QChar ch : text) {
+            const auto key = Qt::Key(ch.toUpper().unicode());
+            QTest::sendKeyEvent(QTest::Click, window.get(), key, QString(ch),
+                                ch.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+        }
     }
     /// The whole page at the window's width.
     void save(const QString &path) {
@@ -328,6 +348,127 @@ TEST(AccountAgainstTheServer, ALockedSecureStoreReadsAsNoCredentialsWithItsMessa
     ASSERT_TRUE(QTest::qWaitFor([&] { return !page.text(u"linkMessage"_s).isEmpty(); }, kEventWait));
     EXPECT_EQ(page.text(u"linkMessage"_s), u"Sicherer Speicher nicht lesbar: Schlüsselbund gesperrt"_s);
     EXPECT_TRUE(page.item(u"linkButton"_s)->isEnabled());
+}
+
+// The shipped build names no server; on a desktop without a keyring its
+// secure store fails on every access. The account page then says there is
+// no server, in its status and for a linking typed in and pressed, and never
+// reads the store; with a server the same store still names itself.
+TEST(AccountWithAnUnreadableStore, WithoutAServerThePageSaysSoAndNeverReadsTheStore) {
+    const QString locked = u"Sicherer Speicher nicht lesbar: Schlüsselbund gesperrt"_s;
+    const struct {
+        const char *name;
+        Peer peer;
+        QString status, link;
+        bool storeRead;
+    } cases[] = {
+        {"no server", Peer::none, u"Status: Kein Server konfiguriert."_s, u"Kein Server konfiguriert."_s, false},
+        {"server", Peer::up, u"Status: "_s + locked, locked, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PeerSession fx(c.peer);
+        fx.secrets->failing = true;
+        Page page(u"Account"_s, u"AccountScreen"_s, *fx.session, {1280, 1400});
+        ASSERT_TRUE(page.root) << page.warningText();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page.text(u"statusLine"_s) == c.status; }, kEventWait))
+            << page.text(u"statusLine"_s).toStdString();
+        EXPECT_EQ(page.text(u"kindLine"_s), u"Gastprofil (nur auf diesem Gerät)"_s);
+
+        page.typeInto(u"emailField"_s, u"lerner@example.org"_s);
+        page.typeInto(u"passwordField"_s, u"geheim-123"_s);
+        ASSERT_EQ(page.text(u"emailField"_s), u"lerner@example.org"_s);
+        ASSERT_EQ(page.text(u"passwordField"_s), u"geheim-123"_s);
+        page.clickOn(u"linkButton"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !page.text(u"linkMessage"_s).isEmpty(); }, kEventWait));
+        EXPECT_EQ(page.text(u"linkMessage"_s).toStdString(), c.link.toStdString());
+        EXPECT_EQ(page.item(u"linkMessage"_s)->property("color").value<QColor>(), page.theme->colors().error);
+        EXPECT_EQ(page.text(u"passwordField"_s), u"geheim-123"_s);
+        EXPECT_TRUE(page.item(u"linkButton"_s)->isEnabled());
+
+        // A sync pressed on the page ends as before and changes nothing of it.
+        page.clickOn(u"syncNow"_s);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const SyncPhase phase = fx.backend->status().status().phase;
+                return phase != SyncPhase::Idle && phase != SyncPhase::Running;
+            },
+            kEventWait));
+        ASSERT_TRUE(settle(fx.session->database()));
+        EXPECT_EQ(page.text(u"statusLine"_s).toStdString(), c.status.toStdString());
+        EXPECT_EQ(!fx.secrets->log.isEmpty(), c.storeRead) << fx.secrets->log.join(u", "_s).toStdString();
+        if (c.peer == Peer::up) {
+            EXPECT_EQ(fx.server.backend().profileCount(), 0) << "an unreadable store never registers";
+        }
+        EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+    }
+}
+
+// A desktop without a running secret service answers the store with an
+// error the keychain cannot name. The READMEs tell how to recognise that on
+// the account page, and quote the very line the page then shows.
+TEST(AccountWithAnUnreadableStore, TheReadmesQuoteTheStatusLineOfADesktopWithoutKeyring) {
+    PeerSession fx;
+    fx.secrets->failing = true;
+    fx.secrets->failure = keychainErrorText(QKeychain::OtherError);
+    Page page(u"Account"_s, u"AccountScreen"_s, *fx.session);
+    ASSERT_TRUE(page.root) << page.warningText();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.text(u"statusLine"_s).startsWith(u"Status: Sicherer Speicher"_s); },
+                                kEventWait))
+        << page.text(u"statusLine"_s).toStdString();
+    const QString line = page.text(u"statusLine"_s);
+    for (const QString &readme : {u"README.md"_s, u"tools/test_peer/README.md"_s}) {
+        QFile file(sourceDir() + u'/' + readme);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << readme.toStdString();
+        // Markdown may wrap a quoted line anywhere.
+        const QString text = QString::fromUtf8(file.readAll()).simplified();
+        EXPECT_TRUE(text.contains(line)) << readme.toStdString() << " does not quote: " << line.toStdString();
+    }
+}
+
+// The same store on the data page: deleting the server profile without a
+// server says so and leaves the store alone, the stored credentials included;
+// with a server the store's failure is named. Confirmed as the learner does,
+// typing the word into the dialog.
+TEST(DataWithAnUnreadableStore, WithoutAServerTheDeletionSaysSoAndNeverReadsTheStore) {
+    const struct {
+        const char *name;
+        Peer peer;
+        QString expected;
+        bool storeRead;
+    } cases[] = {
+        {"no server", Peer::none, u"Löschen fehlgeschlagen: Kein Server konfiguriert."_s, false},
+        {"server", Peer::up, u"Löschen fehlgeschlagen: Sicherer Speicher nicht lesbar: Schlüsselbund gesperrt"_s, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        PeerSession fx(c.peer);
+        const QMap<QString, QString> stored{{QString::fromUtf8(CredentialStore::tokenKey), u"tok"_s},
+                                            {QString::fromUtf8(CredentialStore::profileIdKey), u"pid"_s},
+                                            {QString::fromUtf8(CredentialStore::appAccountTokenKey), u"acc"_s}};
+        fx.secrets->values = stored;
+        fx.secrets->failing = true;
+        Page page(u"Account"_s, u"DataScreen"_s, *fx.session, {1280, 1400});
+        ASSERT_TRUE(page.root) << page.warningText();
+        QSignalSpy notices(fx.session.get(), &AppSession::notice);
+
+        page.click(findItem(page.item(u"danger_delete"_s), u"dangerButton"_s));
+        QQuickItem *confirm = page.item(u"dialogConfirm"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return confirm->isVisible(); }, kEventWait));
+        ASSERT_TRUE(waitForSettledFrame(page.window.get()));
+        page.typeInto(u"wordField"_s, u"LÖSCHEN"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return confirm->isEnabled(); }, kEventWait))
+            << page.text(u"wordField"_s).toStdString();
+        page.click(confirm);
+        ASSERT_TRUE(notices.count() > 0 || notices.wait(kEventWait));
+        EXPECT_EQ(notices.first().first().toString().toStdString(), c.expected.toStdString());
+        EXPECT_EQ(fx.secrets->values, stored) << "a failed deletion keeps the credentials";
+        EXPECT_EQ(!fx.secrets->log.isEmpty(), c.storeRead) << fx.secrets->log.join(u", "_s).toStdString();
+        if (c.peer == Peer::up) {
+            EXPECT_TRUE(fx.server.requestsTo(u"/api/app/profile"_s).isEmpty());
+        }
+        EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+    }
 }
 
 TEST(DataAgainstTheServer, DeletingTheServerProfile) {

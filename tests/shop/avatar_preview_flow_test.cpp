@@ -154,7 +154,8 @@ TEST(PurchaseFailures, EachSaysWhyAndOnlyAStoringFailurePromisesTheSync) {
         int purchaseRequests;
     } cases[] = {
         {"no server configured", false, false, false, u"Kein Server konfiguriert."_s, 0},
-        {"no server, secure store unreadable", false, true, false, locked, 0},
+        // Without a server the store is never asked, so its failure never shows.
+        {"no server, secure store unreadable", false, true, false, u"Kein Server konfiguriert."_s, 0},
         {"secure store unreadable", true, true, false, locked, 0},
         {"server confirmed, storing failed", true, false, true, ShopService::notStoredMessage(), 1},
     };
@@ -192,6 +193,8 @@ TEST(PurchaseFailures, EachSaysWhyAndOnlyAStoringFailurePromisesTheSync) {
                 EXPECT_FALSE(page.flow.busy());
             }
             EXPECT_EQ(said, QStringList{c.expected});
+            if (!c.configured)
+                EXPECT_EQ(fx.secrets->log, QStringList());
             EXPECT_FALSE(fx.sync->shop().isBusy());
             EXPECT_EQ(fx.purchaseRequests(), c.purchaseRequests);
             EXPECT_EQ(fx.session->outfit()->avatarId(), u"avatar.paragraphen_profi"_s);

@@ -167,3 +167,77 @@ TEST(ShopEndToEnd, APurchaseWhoseReplyCannotBeStoredSaysSoAndLeavesTheOutfit) {
 }
 
 } // namespace
+
+namespace {
+
+// The shipped build names no server; on a desktop without a keyring its
+// secure store fails on every access. A press on a buy button then says that
+// there is no server, and the store is never asked. With a server the same
+// store still names itself, so the learner knows what to fix. Pressed with
+// the mouse on the try-on's bar and on the large preview the shop opens.
+TEST(ShopPurchasePages, WithoutAServerABuySaysSoAndLeavesTheSecureStoreAlone) {
+    const struct {
+        const char *name;
+        ShopBackend backend;
+        QString expected;
+    } cases[] = {
+        {"no server", ShopBackend::unconfigured, u"Kein Server konfiguriert."_s},
+        {"server", ShopBackend::loopback, u"Sicherer Speicher nicht lesbar: Schlüsselbund gesperrt"_s},
+    };
+    for (const auto &c : cases) {
+        for (const bool preview : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (preview ? ", large preview" : ", try-on"));
+            ShopPagesFixture fx(c.backend);
+            if (fx.server)
+                priceEverythingOnTheServer(fx);
+            // Coins enough from an old sync, so the purchase is offered.
+            fx.query([&](db::Db &db) { LedgerRepository(db, fx.clock, fx.uuids).applySync(5000, {}, {}); });
+            ASSERT_TRUE(settle(fx.boot->database()));
+            fx.secrets->failing = true;
+            fx.secrets->log.clear();
+            const QString before = fx.session->outfit()->avatarId();
+            const ShopShelf shelf =
+                shopShelfAt(fx.session->ownedItems().value(), fx.boot->data().economy.prices, fx.clock.now());
+            ASSERT_TRUE(shelf.featured);
+            ASSERT_FALSE(shelf.items.empty());
+
+            std::unique_ptr<ShopPage> page;
+            if (preview) {
+                // Tall enough that the shelf is on view without scrolling.
+                page = std::make_unique<ShopPage>(u"Shop"_s, u"ShopScreen"_s, *fx.session, QSize{1280, 2400});
+                ASSERT_TRUE(page->root) << page->warningText();
+                const QList<QQuickItem *> tiles = findAllItems(page->root, u"shelfTile"_s);
+                ASSERT_FALSE(tiles.isEmpty());
+                page->QmlPage::click(tiles.first());
+                QQuickItem *buy = nullptr;
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] {
+                        buy = findShownItem(page->window->contentItem(), u"previewAction"_s);
+                        return buy && buy->isEnabled() && buy->width() > 0;
+                    },
+                    test::kEventWait));
+                ASSERT_TRUE(waitForSettledFrame(page->window.get()));
+                page->QmlPage::click(buy);
+            } else {
+                page = std::make_unique<ShopPage>(u"Shop"_s, u"TryOnScreen"_s, *fx.session, QSize{420, 860}, false,
+                                                  QVariantMap{{u"id"_s, shelf.featured->id}});
+                ASSERT_TRUE(page->root) << page->warningText();
+                ASSERT_TRUE(page->shows(u"tryOnBuy"_s));
+                page->QmlPage::click(page->find(u"tryOnBuy"_s));
+            }
+            ASSERT_TRUE(QTest::qWaitFor([&] { return page->texts().contains(c.expected); }, test::kEventWait))
+                << page->texts().join(u" | ").toStdString();
+            EXPECT_FALSE(fx.backend->shop().isBusy());
+            EXPECT_EQ(fx.session->outfit()->avatarId(), before);
+            if (c.backend == ShopBackend::unconfigured)
+                EXPECT_EQ(fx.secrets->log, QStringList());
+            else
+                EXPECT_FALSE(fx.secrets->log.isEmpty());
+            if (fx.server)
+                EXPECT_TRUE(fx.server->requestsTo(u"/api/app/shop/purchases"_s).isEmpty());
+            EXPECT_TRUE(page->warnings.isEmpty()) << page->warningText();
+        }
+    }
+}
+
+} // namespace

@@ -15,8 +15,12 @@
 
 namespace lumora::test {
 
-/// A booted app with a running session; with `withServer` its backend is a
-/// real one against a loopback server, otherwise the session has none.
+/// What the session's sync talks to: nothing (a plain trigger), the
+/// backend of a build that names no server, or a loopback server.
+enum class ShopBackend { none, unconfigured, loopback };
+
+/// A booted app with a running session over one of those backends;
+/// `withServer` picks the loopback server, otherwise the session has none.
 struct ShopPagesFixture : BootFixture {
     SilentSound sound;
     NoReminder reminder;
@@ -25,15 +29,26 @@ struct ShopPagesFixture : BootFixture {
     std::unique_ptr<peer::TestPeer> server;
     std::unique_ptr<BackendSync> backend;
     std::unique_ptr<AppSession> session;
+    /// The backend's secure store, in memory; none without a backend.
+    MemorySecretStore *secrets = nullptr;
 
-    explicit ShopPagesFixture(bool withServer = false) {
+    explicit ShopPagesFixture(bool withServer = false)
+        : ShopPagesFixture(withServer ? ShopBackend::loopback : ShopBackend::none) {}
+
+    explicit ShopPagesFixture(ShopBackend kind) {
         EXPECT_TRUE(runToEnd([&] { boot->start(); }));
-        if (withServer) {
-            server = std::make_unique<peer::TestPeer>([this] { return clock.now(); });
-            EXPECT_TRUE(server->listen());
+        if (kind != ShopBackend::none) {
             BackendSync::Options options;
-            options.backendUrl = server->baseUrl();
-            options.secrets = std::make_unique<MemorySecretStore>();
+            if (kind == ShopBackend::loopback) {
+                server = std::make_unique<peer::TestPeer>([this] { return clock.now(); });
+                EXPECT_TRUE(server->listen());
+                options.backendUrl = server->baseUrl();
+            } else {
+                options.backendUrl = QString(); // as in a build without a server
+            }
+            auto store = std::make_unique<MemorySecretStore>();
+            secrets = store.get();
+            options.secrets = std::move(store);
             backend = std::make_unique<BackendSync>(boot->database(), boot->data(), clock, uuids, std::move(options));
         }
         SyncTrigger &sync = backend ? static_cast<SyncTrigger &>(*backend) : noServer;

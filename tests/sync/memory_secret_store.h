@@ -9,7 +9,8 @@
 namespace lumora::test {
 
 /// The platform's secure store in memory. `failing` makes every operation
-/// fail as a locked store would; `log` lists the operations in order.
+/// fail as a locked store would, with `failure` as the store's reason; `log`
+/// lists the operations in order.
 class MemorySecretStore final : public SecretStore {
 public:
     QCoro::Task<std::optional<QString>> readSecret(QString key) override {
@@ -31,12 +32,13 @@ public:
     QMap<QString, QString> values;
     QStringList log;
     bool failing = false;
+    QString failure = QStringLiteral("Schlüsselbund gesperrt");
 
 private:
     void check(const QString &operation) {
         log.append(operation);
         if (failing)
-            throw CredentialStoreError(QStringLiteral("Schlüsselbund gesperrt"));
+            throw CredentialStoreError(failure);
     }
 };
 

@@ -70,5 +70,23 @@ TEST(PeerReadme, ItsExampleStartsOnAPrintedFreePortAndSellsShippedItemsAtTheirPr
     peer.waitForFinished(-1);
 }
 
+// A fresh clone has no build folder yet, so a README that builds in the
+// default one must first say how it comes to exist, or its first command
+// fails.
+TEST(PeerReadme, EveryBuildInTheDefaultFolderComesAfterItsConfigureStep) {
+    const QString build = u"cmake --build build/default"_s;
+    int builds = 0;
+    for (const QString &readme : {u"README.md"_s, u"tools/test_peer/README.md"_s}) {
+        const QString text = QString::fromUtf8(readSourceFile(readme));
+        for (qsizetype at = text.indexOf(build); at >= 0; at = text.indexOf(build, at + 1)) {
+            ++builds;
+            const QString before = text.left(at);
+            EXPECT_TRUE(before.contains(u"cmake --preset default"_s) || before.contains(u"bash scripts/run"_s))
+                << readme.toStdString() << ": builds in build/default before configuring it";
+        }
+    }
+    EXPECT_GT(builds, 0);
+}
+
 } // namespace
 } // namespace lumora

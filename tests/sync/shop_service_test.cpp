@@ -7,6 +7,7 @@
 #include "features/sync/application/sync_service.h"
 #include "features/sync/data/http_economy_backend.h"
 #include "features/sync/data/secure_credential_store.h"
+#include "features/sync/data/unconfigured_backend.h"
 #include "features/sync/domain/protocol_error.h"
 #include "memory_secret_store.h"
 #include "run_task.h"
@@ -326,6 +327,41 @@ TEST_F(ShopServiceTest, FailuresBeforeThePurchaseWentOutComeBackAsFailures) {
               CoinPurchaseResult(failed(u"Ungültige Antwort des Servers: „profileId“ fehlt."_s)));
     EXPECT_FALSE(shop().isBusy());
     EXPECT_TRUE(peer.requestsTo(kPurchases).isEmpty());
+}
+
+// The shipped build names no server. There a purchase says so, and the
+// secure store is never asked: on a desktop without a keyring it would only
+// fail. With a server an unreadable store still names itself.
+TEST_F(ShopServiceTest, WithoutAServerThePurchaseSaysSoAndLeavesTheSecureStoreAlone) {
+    const QString locked = u"Sicherer Speicher nicht lesbar: Schlüsselbund gesperrt"_s;
+    const struct {
+        const char *label;
+        bool configured;
+        bool storeFails;
+        QString expected;
+        bool storeAsked;
+    } cases[] = {
+        {"no server, store unreadable", false, true, UnconfiguredBackend::message(), false},
+        {"no server, store fine", false, false, UnconfiguredBackend::message(), false},
+        {"server, store unreadable", true, true, locked, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        UnconfiguredBackend none;
+        test::MemorySecretStore store;
+        store.failing = c.storeFails;
+        SecureCredentialStore stored(store);
+        SyncStatusController syncStatus;
+        EconomyBackend &used = c.configured ? *backend : none;
+        SyncService sync({syncStatus, used, stored, *database, clock, uuids, u"local-1"_s, {}});
+        ShopService shop({sync, used, *database, clock, economy, requestIds});
+
+        EXPECT_EQ(runTask(shop.buyWithCoins(avatar(u"richterin"_s, u"Richterin"_s))),
+                  CoinPurchaseResult(failed(c.expected)));
+        EXPECT_FALSE(shop.isBusy());
+        EXPECT_EQ(!store.log.isEmpty(), c.storeAsked) << store.log.join(u", "_s).toStdString();
+    }
+    EXPECT_TRUE(peer.requests().isEmpty());
 }
 
 TEST_F(ShopServiceTest, ABrokenReplyIsThrownAndClearsBusy) {

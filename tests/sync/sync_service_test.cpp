@@ -9,6 +9,7 @@
 #include "features/sync/data/http_economy_backend.h"
 #include "features/sync/data/secure_credential_store.h"
 #include "features/sync/data/unconfigured_backend.h"
+#include "features/sync/domain/backend_exception.h"
 #include "memory_secret_store.h"
 #include "run_task.h"
 #include "support/fake_clock.h"
@@ -233,6 +234,19 @@ TEST_F(SyncServiceTest, WithoutServerTheCycleEndsAtOnce) {
     backend = std::make_unique<UnconfiguredBackend>();
     waitFor(service().syncNow());
     EXPECT_EQ(status.status(), (SyncStatus{SyncPhase::NotConfigured, u"Kein Server konfiguriert."_s, std::nullopt}));
+    EXPECT_EQ(secrets.log, QStringList());
+}
+
+// The purchase and the account link register through here: without a
+// server they learn so at once, and a desktop without a keyring is not told
+// about its store instead.
+TEST_F(SyncServiceTest, WithoutServerRegistrationIsRefusedWithoutAskingTheStore) {
+    backend = std::make_unique<UnconfiguredBackend>();
+    secrets.failing = true;
+    const std::optional<BackendException> refused = test::failureOf<BackendException>(service().ensureRegistered());
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->message(), u"Kein Server konfiguriert."_s);
+    EXPECT_FALSE(refused->offline());
     EXPECT_EQ(secrets.log, QStringList());
 }
 

@@ -38,8 +38,15 @@ void AccountViewModel::setSession(AppSession *session) {
     readCredentials();
 }
 
+bool AccountViewModel::hasServer() const {
+    return _session && _session->backend() && _session->backend()->economyBackend().isConfigured();
+}
+
 void AccountViewModel::readCredentials() {
-    if (!_session || !_session->backend())
+    // Without a server there are no credentials to show; reading them anyway
+    // would put the store's failure (a desktop without a keyring) in the
+    // status line instead of the missing server.
+    if (!hasServer())
         return;
     const int serial = ++_readSerial;
     [](QPointer<AccountViewModel> self, CredentialStore &store, int serial) -> QCoro::Task<> {
@@ -77,7 +84,7 @@ QString AccountViewModel::explanation() {
 }
 
 QString AccountViewModel::statusLine() const {
-    if (!_session || !_session->backend())
+    if (!hasServer())
         return account_texts::notConfiguredStatusLine();
     if (!_storeError.isEmpty())
         return u"Status: "_s + _storeError;

@@ -81,6 +81,8 @@ signals:
     void linked();
 
 private:
+    /// A session whose backend names a server.
+    bool hasServer() const;
     void readCredentials();
 
     QPointer<AppSession> _session;

@@ -5,6 +5,7 @@
 #include "features/progress/data/progress_repository.h"
 #include "features/sync/data/credential_store.h"
 #include "features/sync/data/economy_backend.h"
+#include "features/sync/data/unconfigured_backend.h"
 #include "features/sync/domain/backend_exception.h"
 
 #include <QDateTime>
@@ -200,6 +201,11 @@ void DataViewModel::deleteServerProfile() {
         QString text = u"Server-Profil gelöscht."_s;
         try {
             if (backend) {
+                // Without a server there is no server profile to delete; its
+                // credentials stay unread, as a desktop without a keyring
+                // could only fail on them.
+                if (!backend->economyBackend().isConfigured())
+                    throw UnconfiguredBackend::failure();
                 const LifetimeGuard::Watch alive = backend->lifetime();
                 if (const std::optional<RegisteredProfile> stored = co_await backend->credentials().read()) {
                     try {

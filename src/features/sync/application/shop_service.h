@@ -46,11 +46,12 @@ using CoinPurchaseResult = std::variant<CoinPurchaseOk, CoinPurchaseFailed>;
 /// across the app (one instance, on the UI event loop). Whatever the user
 /// should read comes back as `CoinPurchaseFailed`, also a failure before the
 /// purchase went out (an unreadable secure store, a broken registration
-/// reply), worded by its own error. Thrown are only the errors after the
-/// server answered the purchase: a reply that breaks the protocol or one the
-/// database could not store; the server may have booked it. A service
-/// destroyed while a purchase waits ends that purchase at its next step with
-/// `OwnerGone`, touching nothing of its own.
+/// reply), worded by its own error; without a configured server that is
+/// "Kein Server konfiguriert.", and the secure store is not asked. Thrown are
+/// only the errors after the server answered the purchase: a reply that
+/// breaks the protocol or one the database could not store; the server may
+/// have booked it. A service destroyed while a purchase waits ends that
+/// purchase at its next step with `OwnerGone`, touching nothing of its own.
 class ShopService {
 public:
     struct Dependencies {

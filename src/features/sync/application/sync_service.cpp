@@ -5,6 +5,7 @@
 #include "features/economy/data/ledger_repository.h"
 #include "features/sync/application/inventory_mirror.h"
 #include "features/sync/data/sync_log.h"
+#include "features/sync/data/unconfigured_backend.h"
 #include "features/sync/domain/backend_exception.h"
 #include "features/sync/domain/protocol_error.h"
 
@@ -56,7 +57,7 @@ QFuture<void> SyncService::syncNow(const QString &reason) {
 QCoro::Task<> SyncService::runCycle(QString reason) {
     const LifetimeGuard::Watch alive = _lifetime.watch();
     if (!_deps.backend.isConfigured()) {
-        _deps.status.set({SyncPhase::NotConfigured, u"Kein Server konfiguriert."_s, std::nullopt});
+        _deps.status.set({SyncPhase::NotConfigured, UnconfiguredBackend::message(), std::nullopt});
         co_return;
     }
     _deps.status.set({SyncPhase::Running, std::nullopt, std::nullopt});
@@ -204,6 +205,10 @@ QCoro::Task<> SyncService::sendOpenReports(QString token) {
 }
 
 QCoro::Task<RegisteredProfile> SyncService::ensureRegistered() {
+    // No server, nothing to hold credentials for: a desktop without a
+    // keyring must not have its purchase or link fail over the store.
+    if (!_deps.backend.isConfigured())
+        throw UnconfiguredBackend::failure();
     const LifetimeGuard::Watch alive = _lifetime.watch();
     if (_registering) {
         QFuture<RegisteredProfile> shared = *_registering;

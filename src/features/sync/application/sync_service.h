@@ -54,9 +54,10 @@ public:
 
     /// The stored credentials, or a new registration that is then stored.
     /// Concurrent callers share one attempt, so a start sync racing a
-    /// purchase cannot register twice. A failing store throws
-    /// `CredentialStoreError` and never registers; a service destroyed
-    /// meanwhile throws `OwnerGone`.
+    /// purchase cannot register twice. Without a configured server it throws
+    /// the not-configured `BackendException` and leaves the store alone. A
+    /// failing store throws `CredentialStoreError` and never registers; a
+    /// service destroyed meanwhile throws `OwnerGone`.
     QCoro::Task<RegisteredProfile> ensureRegistered();
 
     /// Mirrors the server's inventory in one transaction.

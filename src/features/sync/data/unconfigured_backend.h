@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/sync/data/economy_backend.h"
+#include "features/sync/domain/backend_exception.h"
 
 namespace lumora {
 
@@ -10,6 +11,8 @@ namespace lumora {
 class UnconfiguredBackend final : public EconomyBackend {
 public:
     static QString message();
+    /// What every call throws: the message, not offline.
+    static BackendException failure();
 
     bool isConfigured() const override { return false; }
 
