@@ -13,6 +13,9 @@
 #include <QQuickItem>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <limits>
+#include <utility>
+
 Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_DesignPlugin)
@@ -192,6 +195,34 @@ TEST(CharacterPages, MoneyEqualToThePriceOffersTheBuyOnlyWithAServer) {
     // The tab's own buy button waits while the preview is open.
     EXPECT_FALSE(page.find(u"characterAction"_s)->isEnabled());
     EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+}
+
+// A balance beyond int, as a store of an earlier version can hold: the
+// tab's chip and the large preview's show it digit for digit.
+TEST(CharacterPages, BothChipsShowAStoredBalanceWhole) {
+    for (const qint64 balance : {qint64(3'000'000'000), std::numeric_limits<qint64>::max()}) {
+        SessionFixture fx;
+        fx.query([&](db::Db &db) {
+            db.rawUpdate("INSERT INTO wallet_state (id, confirmed_balance) VALUES (1, ?1)", {db::SqlValue(balance)},
+                         {"wallet_state"});
+        });
+        ASSERT_TRUE(settle(fx.boot->database()));
+        Page page(*fx.session, {420, 860});
+        ASSERT_TRUE(page.root) << page.warningText();
+        page.emitClicked(page.tile(u"avatar.bibliotheksprofi"_s));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page.previewOpen(); }, kEventWait));
+        // Both compact; only the tab's chip leads to the shop.
+        const QString spoken = QString::number(balance) + u" RovirezadoDorid verfügbar, 50 werden noch vom Server bestätigt"_s;
+        const std::pair<QString, QString> chips[] = {{u"characterBalance"_s, spoken + u". Vereru öffnen"_s},
+                                                     {u"previewBalance"_s, spoken}};
+        for (const auto &[chip, label] : chips) {
+            QQuickItem *item = page.find(chip);
+            ASSERT_TRUE(item) << chip.toStdString();
+            EXPECT_EQ(visibleTexts(item), QStringList{QString::number(balance)}) << chip.toStdString();
+            EXPECT_EQ(accessibleName(item), label);
+        }
+        EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+    }
 }
 
 TEST(CharacterPages, EarnCoinsOpensTheShop) {

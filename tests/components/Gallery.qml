@@ -19,7 +19,7 @@ Window {
             width: 480
             spacing: 12
 
-            Masthead { width: parent.width; balance: CoinBalance { balance: 1234; pending: 5; tapAction: function() {} } }
+            Masthead { width: parent.width; balance: CoinBalance { figures: DesignLabels.coinBalanceFigures(1234, 5); tapAction: function() {} } }
             RuleLabel { width: parent.width; text: "Heute dran" }
             SectionHeader { width: parent.width; title: "Fortschritt"; subtitle: "Deine Woche im Überblick" }
             AppCard {
@@ -58,8 +58,8 @@ Window {
             }
             Row {
                 spacing: 12
-                CoinBalance { balance: 40; pending: 5; compact: true }
-                CoinBalance { balance: 0; pending: 0 }
+                CoinBalance { figures: DesignLabels.coinBalanceFigures(40, 5); compact: true }
+                CoinBalance { figures: DesignLabels.coinBalanceFigures(0, 0) }
                 CoinIcon { size: 24; anchors.verticalCenter: parent.verticalCenter }
                 CoinIcon { size: 38; anchors.verticalCenter: parent.verticalCenter }
                 CoinIcon { size: 76 }

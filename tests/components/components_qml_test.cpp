@@ -67,14 +67,6 @@ QString wrap(const QString &body) {
 
 QQuickItem *child(QObject *root, const char *name) { return root->findChild<QQuickItem *>(QString::fromLatin1(name)); }
 
-QString accessibleName(QQuickItem *item) {
-    QObject *attached = nullptr;
-    for (QObject *c : item->children())
-        if (c->inherits("QQuickAccessibleAttached"))
-            attached = c;
-    return attached ? attached->property("name").toString() : QString();
-}
-
 bool accessibleIgnored(QQuickItem *item) {
     for (QObject *c : item->children())
         if (c->inherits("QQuickAccessibleAttached"))
@@ -97,8 +89,8 @@ const char *const everyComponent = R"(
         Pill { text: "Ohne Icon" }
         CoinPill { amount: 12; note: "für die Tagesrunde" }
         CoinIcon { size: 24 }
-        CoinBalance { balance: 1234; pending: 5; tapAction: function() {} }
-        CoinBalance { balance: 40; pending: 5; compact: true }
+        CoinBalance { figures: DesignLabels.coinBalanceFigures(1234, 5); tapAction: function() {} }
+        CoinBalance { figures: DesignLabels.coinBalanceFigures(40, 5); compact: true }
         RuleLabel { width: 300; text: "Nächste Schritte" }
         SectionHeader { width: 300; title: "Fortschritt"; subtitle: "Diese Woche" }
         OutcomeBadge { outcome: 0 }
@@ -110,7 +102,7 @@ const char *const everyComponent = R"(
         FolderIllustration { width: 60; stamped: 1; total: 3 }
         DashedFrame { Text { text: "Gestrichelt" } }
         LabelValueRow { width: 300; label: "Richtig"; value: "7 / 10" }
-        Masthead { width: 380; balance: CoinBalance { balance: 5 } }
+        Masthead { width: 380; balance: CoinBalance { figures: DesignLabels.coinBalanceFigures(5, 0) } }
         LumoraLogo { size: 34 }
         ReadingWidth { width: 400; maxWidth: 200; Text { text: "Breite" } }
         ReadingWidthPadding { width: 400; Text { text: "Start" } }
@@ -143,9 +135,9 @@ TEST(ComponentsQml, EveryComponentLoadsWithoutWarnings) {
 TEST(ComponentsQml, CoinBalanceShowsAndSaysThePendingCoins) {
     Engine e;
     auto root = e.create(wrap(uR"(
-        CoinBalance { objectName: "home"; balance: 120; pending: 0; tapAction: function() {} }
-        CoinBalance { objectName: "compact"; balance: 40; pending: 5; compact: true }
-        CoinBalance { objectName: "full"; balance: 40; pending: 5 }
+        CoinBalance { objectName: "home"; figures: DesignLabels.coinBalanceFigures(120, 0); tapAction: function() {} }
+        CoinBalance { objectName: "compact"; figures: DesignLabels.coinBalanceFigures(40, 5); compact: true }
+        CoinBalance { objectName: "full"; figures: DesignLabels.coinBalanceFigures(40, 5) }
     )"_s));
     ASSERT_TRUE(root) << e.warningText();
     QQuickItem *home = child(root.get(), "home");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace lumora {
@@ -104,6 +106,28 @@ TEST_F(LedgerStatementTest, OnlyConfirmedDebitsOfTheCurrentMonthCountAsSpent) {
     const LedgerStatement lastMonthOnly = LedgerStatement::build({}, {rows[1]}, now, 30);
     EXPECT_EQ(lastMonthOnly.spentThisMonth, 0);
     EXPECT_EQ(lastMonthOnly.summary[2].value, u"0"_s);
+}
+
+// Rows a store of an earlier version took from a server without bounds:
+// the amounts and the month's spending show whole instead of wrapping.
+TEST_F(LedgerStatementTest, AmountsAtTheLimitsOfTheirTypeNeverWrap) {
+    constexpr qint64 max = std::numeric_limits<qint64>::max();
+    constexpr qint64 min = std::numeric_limits<qint64>::min();
+    const QString maxGrouped = u"9\u00A0223\u00A0372\u00A0036\u00A0854\u00A0775\u00A0807"_s;
+    const QString minGrouped = u"9\u00A0223\u00A0372\u00A0036\u00A0854\u00A0775\u00A0808"_s;
+    const Instant t = Instant::fromUtc(2026, 3, 18, 8, 0);
+    const std::vector<db::LedgerRow> rows{
+        row(u"a"_s, u"spend"_s, min, u"confirmed"_s, t),
+        row(u"b"_s, u"spend"_s, -5, u"confirmed"_s, t.addMillis(-1)),
+        row(u"c"_s, u"first"_s, max, u"confirmed"_s, t.addMillis(-2)),
+    };
+    const LedgerStatement s = LedgerStatement::build({}, rows, now, 30);
+    EXPECT_EQ(s.spentThisMonth, max);
+    EXPECT_EQ(s.summary[2].value, kMinus + maxGrouped);
+    ASSERT_EQ(s.days.size(), 1);
+    ASSERT_EQ(s.days[0].entries.size(), 3);
+    EXPECT_EQ(s.days[0].entries[0].amount, kMinus + minGrouped);
+    EXPECT_EQ(s.days[0].entries[2].amount, u"+"_s + maxGrouped);
 }
 
 TEST_F(LedgerStatementTest, EntryRowsByStatus) {

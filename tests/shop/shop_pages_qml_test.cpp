@@ -15,6 +15,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <algorithm>
+#include <limits>
 
 Q_IMPORT_QML_PLUGIN(Lumora_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ControlsPlugin)
@@ -223,6 +224,43 @@ TEST(TryOnPage, AnOwnedAvatarIsPutOnAndThenShowsAsEquipped) {
     EXPECT_TRUE(page.shows(u"tryOnEquipped"_s));
     EXPECT_EQ(std::count(fx.sound.played().begin(), fx.sound.played().end(), Sfx::Unlock), 1);
     EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+}
+
+// A store of an earlier version can hold a balance beyond int, up to the
+// limit of qint64: the chip shows and says it digit for digit, next to the
+// start credit of 50 still pending.
+TEST(CoinChipPages, HomeAndTryOnShowAStoredBalanceWhole) {
+    for (const qint64 balance : {qint64(3'000'000'000), std::numeric_limits<qint64>::max()}) {
+        ShopPagesFixture fx;
+        storeSync(fx, balance, {});
+        const ShopShelf shelf = shelfNow(fx);
+        ASSERT_TRUE(shelf.featured);
+        const QString digits = QString::number(balance);
+        const QString spoken = digits + u" RovirezadoDorid verfügbar, 50 werden noch vom Server bestätigt"_s;
+        const struct {
+            QString module, file, chip;
+            QVariantMap params;
+            bool routed;
+            bool pendingShown;
+            QString label;
+        } pages[] = {
+            {u"Home"_s, u"HomeScreen"_s, u"coinBalance"_s, {}, false, true, spoken + u". Vereru öffnen"_s},
+            // Compact and without a tap action.
+            {u"Shop"_s, u"TryOnScreen"_s, u"tryOnBalance"_s, {{u"id"_s, shelf.featured->id}}, true, false, spoken},
+        };
+        for (const auto &p : pages) {
+            SCOPED_TRACE(QString(p.file + u' ' + digits).toStdString());
+            ShopPage page(p.module, p.file, *fx.session, {420, 860}, false, p.params, p.routed);
+            ASSERT_TRUE(page.root) << page.warningText();
+            QQuickItem *chip = page.find(p.chip);
+            ASSERT_TRUE(chip);
+            const QStringList texts = visibleTexts(chip);
+            EXPECT_EQ(texts.value(0), digits) << texts.join(u" | ").toStdString();
+            EXPECT_EQ(texts.contains(u"+50"_s), p.pendingShown) << texts.join(u" | ").toStdString();
+            EXPECT_EQ(accessibleName(chip), p.label);
+            EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+        }
+    }
 }
 
 } // namespace

@@ -92,6 +92,13 @@ QStringList visibleTexts(QQuickItem *from, TextItems kinds) {
     return out;
 }
 
+QString accessibleName(const QQuickItem *item) {
+    for (const QObject *c : item->children())
+        if (c->inherits("QQuickAccessibleAttached"))
+            return c->property("name").toString();
+    return {};
+}
+
 bool waitForSettledFrame(QQuickWindow *window, const std::function<bool()> &settled) {
     if (settled && !QTest::qWaitFor(settled, kEventWait))
         return false;

@@ -45,6 +45,9 @@ enum class TextItems { labels, labelsAndEditors };
 /// The texts of the visible Text items (and, if asked, TextEdits) under
 /// `from`, in item order.
 QStringList visibleTexts(QQuickItem *from, TextItems kinds = TextItems::labels);
+/// The item's Accessible.name, what a screen reader says of it; empty
+/// without one.
+QString accessibleName(const QQuickItem *item);
 
 /// Clicks the middle of an item in its window.
 void clickCentre(QQuickItem *item);

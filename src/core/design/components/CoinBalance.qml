@@ -9,14 +9,15 @@ import Lumora.Design
 T.Control {
     id: root
 
-    property int balance
-    property int pending
+    /// What the chip shows and says, as texts from a view model's
+    /// `coinBalance`: a JS number cannot hold every stored balance.
+    property coinBalanceFigures figures
     /// A function run on tap (the home screen opens the shop); none for a
     /// chip that only shows the balance.
     property var tapAction: null
     property bool compact: false
     readonly property bool tappable: typeof tapAction === "function"
-    readonly property bool showsPending: DesignLabels.coinBalanceShowsPending(pending, compact)
+    readonly property bool showsPending: DesignLabels.coinBalanceShowsPending(figures, compact)
 
     leftPadding: 10
     rightPadding: 10
@@ -27,7 +28,7 @@ T.Control {
     focusPolicy: tappable ? Qt.StrongFocus : Qt.NoFocus
 
     Accessible.role: tappable ? Accessible.Button : Accessible.StaticText
-    Accessible.name: DesignLabels.coinBalanceLabel(balance, pending, tappable)
+    Accessible.name: DesignLabels.coinBalanceLabel(figures, tappable)
     Accessible.onPressAction: ink.activate()
     Keys.onSpacePressed: ink.activate()
     Keys.onReturnPressed: ink.activate()
@@ -57,7 +58,7 @@ T.Control {
         StyledText {
             anchors.verticalCenter: parent.verticalCenter
             role: "titleMedium"
-            text: String(root.balance)
+            text: root.figures.balance
             Accessible.ignored: true
         }
         Row {
@@ -71,7 +72,7 @@ T.Control {
             StyledText {
                 anchors.verticalCenter: parent.verticalCenter
                 role: "labelMedium"
-                text: DesignLabels.coinBalancePendingText(root.pending)
+                text: root.figures.pending
                 color: Theme.colors.onSurfaceVariant
                 Accessible.ignored: true
             }
@@ -85,7 +86,7 @@ T.Control {
             HoverHandler { id: pendingHover }
             PlainToolTip {
                 visible: pendingHover.hovered
-                text: DesignLabels.coinBalancePendingTooltip(root.pending)
+                text: root.figures.pendingTooltip
             }
         }
     }

@@ -30,21 +30,38 @@ QString coinPillText(int amount) { return u"+"_s + digits(amount) + u" Rovirezad
 
 QString coinPillLabel(int amount, const QString &note) { return coinPillText(amount) + u", "_s + note; }
 
-bool coinBalanceShowsPending(int pending, bool compact) { return pending > 0 && !compact; }
+bool coinBalanceShowsPending(qint64 pending, bool compact) { return pending > 0 && !compact; }
 
-QString coinBalancePendingText(int pending) { return u"+"_s + digits(pending); }
+QString coinBalancePendingText(qint64 pending) { return u"+"_s + digits(pending); }
 
-QString coinBalancePendingTooltip(int pending) {
+QString coinBalancePendingTooltip(qint64 pending) {
     return digits(pending) + u" Coins werden noch vom Server bestätigt"_s;
 }
 
-QString coinBalanceLabel(int balance, int pending, bool tappable) {
+QString coinBalanceLabel(qint64 balance, qint64 pending, bool tappable) {
     QString label = digits(balance) + u" RovirezadoDorid verfügbar"_s;
     if (pending >= 1)
         label += u", "_s + digits(pending) + u" werden noch vom Server bestätigt"_s;
     if (tappable)
         label += u". Vereru öffnen"_s;
     return label;
+}
+
+CoinBalanceFigures coinBalanceFigures(qint64 balance, qint64 pending) {
+    return {digits(balance),
+            coinBalancePendingText(pending),
+            coinBalancePendingTooltip(pending),
+            coinBalanceShowsPending(pending, false),
+            coinBalanceLabel(balance, pending, false),
+            coinBalanceLabel(balance, pending, true)};
+}
+
+bool coinBalanceShowsPending(const CoinBalanceFigures &figures, bool compact) {
+    return figures.hasPending && !compact;
+}
+
+QString coinBalanceLabel(const CoinBalanceFigures &figures, bool tappable) {
+    return tappable ? figures.tapLabel : figures.label;
 }
 
 QString outcomeBadgeLabel(Outcome outcome, const std::optional<QString> &label) {

@@ -26,6 +26,32 @@ public:
     QColor color;
 };
 
+/// What the balance chip shows and says, ready as text: the amounts are
+/// qint64 and a JS number would round those above 2^53, so they never reach
+/// QML as numbers.
+struct CoinBalanceFigures {
+    Q_GADGET
+    Q_PROPERTY(QString balance MEMBER balance)
+    Q_PROPERTY(QString pending MEMBER pending)
+    Q_PROPERTY(QString pendingTooltip MEMBER pendingTooltip)
+    Q_PROPERTY(bool hasPending MEMBER hasPending)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString tapLabel MEMBER tapLabel)
+public:
+    /// The confirmed balance as plain digits.
+    QString balance;
+    /// "+5".
+    QString pending;
+    QString pendingTooltip;
+    /// Whether the full form shows the "+" group (a positive pending amount).
+    bool hasPending = false;
+    /// The chip's label without a tap action, and with one.
+    QString label;
+    QString tapLabel;
+
+    friend bool operator==(const CoinBalanceFigures &, const CoinBalanceFigures &) = default;
+};
+
 /// The icon and colours an outcome badge shows.
 struct OutcomeLook {
     Q_GADGET
@@ -51,15 +77,22 @@ QString coinPillLabel(int amount, const QString &note);
 
 /// Whether the balance chip shows the "+" group of coins still waiting for
 /// the server: only for a positive amount, and never in the compact form.
-bool coinBalanceShowsPending(int pending, bool compact);
+bool coinBalanceShowsPending(qint64 pending, bool compact);
 /// "+5", the visible pending amount.
-QString coinBalancePendingText(int pending);
+QString coinBalancePendingText(qint64 pending);
 /// "5 Coins werden noch vom Server bestätigt", the tooltip of that group.
-QString coinBalancePendingTooltip(int pending);
+QString coinBalancePendingTooltip(qint64 pending);
 /// The one label of the balance chip: the balance, the pending coins when
 /// there are any (also in the compact form, which only hides them), and the
 /// way to the shop when the chip has a tap action.
-QString coinBalanceLabel(int balance, int pending, bool tappable);
+QString coinBalanceLabel(qint64 balance, qint64 pending, bool tappable);
+/// Everything the balance chip shows for these amounts, in both of its
+/// forms and with and without a tap action.
+CoinBalanceFigures coinBalanceFigures(qint64 balance, qint64 pending);
+/// `coinBalanceShowsPending` and `coinBalanceLabel` for the chip that has
+/// only its figures.
+bool coinBalanceShowsPending(const CoinBalanceFigures &figures, bool compact);
+QString coinBalanceLabel(const CoinBalanceFigures &figures, bool tappable);
 
 /// The badge's label: the caller's when given (even an empty one counts as
 /// not given), else the outcome's own.
@@ -85,3 +118,4 @@ QString mastheadLabel();
 
 Q_DECLARE_METATYPE(lumora::TextLook)
 Q_DECLARE_METATYPE(lumora::OutcomeLook)
+Q_DECLARE_METATYPE(lumora::CoinBalanceFigures)

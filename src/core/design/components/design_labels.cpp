@@ -24,18 +24,16 @@ QString DesignLabels::coinPillText(int amount) const { return lumora::coinPillTe
 
 QString DesignLabels::coinPillLabel(int amount, const QString &note) const { return lumora::coinPillLabel(amount, note); }
 
-bool DesignLabels::coinBalanceShowsPending(int pending, bool compact) const {
-    return lumora::coinBalanceShowsPending(pending, compact);
+CoinBalanceFigures DesignLabels::coinBalanceFigures(qint64 balance, qint64 pending) const {
+    return lumora::coinBalanceFigures(balance, pending);
 }
 
-QString DesignLabels::coinBalancePendingText(int pending) const { return lumora::coinBalancePendingText(pending); }
-
-QString DesignLabels::coinBalancePendingTooltip(int pending) const {
-    return lumora::coinBalancePendingTooltip(pending);
+bool DesignLabels::coinBalanceShowsPending(const CoinBalanceFigures &figures, bool compact) const {
+    return lumora::coinBalanceShowsPending(figures, compact);
 }
 
-QString DesignLabels::coinBalanceLabel(int balance, int pending, bool tappable) const {
-    return lumora::coinBalanceLabel(balance, pending, tappable);
+QString DesignLabels::coinBalanceLabel(const CoinBalanceFigures &figures, bool tappable) const {
+    return lumora::coinBalanceLabel(figures, tappable);
 }
 
 QString DesignLabels::outcomeBadgeLabel(int outcome, const QString &label) const {

@@ -29,10 +29,11 @@ public:
 
     Q_INVOKABLE QString coinPillText(int amount) const;
     Q_INVOKABLE QString coinPillLabel(int amount, const QString &note) const;
-    Q_INVOKABLE bool coinBalanceShowsPending(int pending, bool compact) const;
-    Q_INVOKABLE QString coinBalancePendingText(int pending) const;
-    Q_INVOKABLE QString coinBalancePendingTooltip(int pending) const;
-    Q_INVOKABLE QString coinBalanceLabel(int balance, int pending, bool tappable) const;
+    /// For amounts written out in QML, which a JS number holds exactly;
+    /// screens bind the figures their view model builds from the wallet.
+    Q_INVOKABLE lumora::CoinBalanceFigures coinBalanceFigures(qint64 balance, qint64 pending) const;
+    Q_INVOKABLE bool coinBalanceShowsPending(const lumora::CoinBalanceFigures &figures, bool compact) const;
+    Q_INVOKABLE QString coinBalanceLabel(const lumora::CoinBalanceFigures &figures, bool tappable) const;
 
     /// An empty `label` means none was given.
     Q_INVOKABLE QString outcomeBadgeLabel(int outcome, const QString &label) const;
@@ -51,6 +52,12 @@ struct TextLookForeign {
     Q_GADGET
     QML_FOREIGN(lumora::TextLook)
     QML_VALUE_TYPE(textLook)
+};
+
+struct CoinBalanceFiguresForeign {
+    Q_GADGET
+    QML_FOREIGN(lumora::CoinBalanceFigures)
+    QML_VALUE_TYPE(coinBalanceFigures)
 };
 
 struct OutcomeLookForeign {

@@ -56,8 +56,7 @@ Item {
             objectName: "characterBalance"
             anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
             compact: true
-            balance: vm.balance
-            pending: vm.pending
+            figures: vm.coinBalance
             tapAction: () => vm.openShop()
         }
         Rectangle {

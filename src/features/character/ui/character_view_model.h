@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/design/components/component_labels.h"
 #include "features/character/domain/character_rules.h"
 #include "shop_inputs.h"
 
@@ -24,8 +25,7 @@ class CharacterViewModel : public QObject {
     Q_PROPERTY(int filter READ filter WRITE setFilter NOTIFY changed)
     Q_PROPERTY(bool busy READ busy WRITE setBusy NOTIFY changed)
     Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(qint64 balance READ balance NOTIFY changed)
-    Q_PROPERTY(qint64 pending READ pending NOTIFY changed)
+    Q_PROPERTY(lumora::CoinBalanceFigures coinBalance READ coinBalance NOTIFY changed)
     /// Each: filter, text, active.
     Q_PROPERTY(QVariantList tabs READ tabs NOTIFY changed)
     /// Each: id, name, statusText, statusKind ("equipped", "owned",
@@ -51,6 +51,7 @@ public:
     QString title() const;
     qint64 balance() const { return _inputs.balance(); }
     qint64 pending() const { return _inputs.pending(); }
+    CoinBalanceFigures coinBalance() const { return coinBalanceFigures(balance(), pending()); }
     QVariantList tabs() const { return _tabs; }
     QVariantList tiles() const { return _tiles; }
     QString emptyText() const { return _emptyText; }

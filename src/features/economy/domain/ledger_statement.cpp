@@ -17,9 +17,8 @@ const QString kMinus = QString(QChar(0x2212));
 
 QDate localDate(Instant instant) { return instant.toDateTime().toLocalTime().date(); }
 
-QString signedAmount(qint64 amount) {
-    return (amount < 0 ? kMinus : u"+"_s) + formatCoins(amount < 0 ? -amount : amount);
-}
+// formatCoins writes the minus itself: negating here would wrap the smallest qint64.
+QString signedAmount(qint64 amount) { return amount < 0 ? formatCoins(amount) : u"+"_s + formatCoins(amount); }
 
 QString syncStamp(const QDateTime &local) {
     const QDate d = local.date();
@@ -108,7 +107,7 @@ LedgerStatement LedgerStatement::build(const WalletView &wallet, const std::vect
             continue;
         const QDate d = localDate(row.createdAt);
         if (d.year() == today.year() && d.month() == today.month())
-            s.spentThisMonth -= row.amount;
+            s.spentThisMonth = saturatingSub(s.spentThisMonth, row.amount);
     }
     s.summary = {
         cell(u"Guthaben"_s, formatCoins(wallet.confirmedBalance), CoinTone::normal),

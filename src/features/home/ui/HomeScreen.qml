@@ -57,8 +57,7 @@ Item {
                     width: content.width
                     balance: CoinBalance {
                         objectName: "coinBalance"
-                        balance: model.confirmedBalance
-                        pending: model.pendingBalance
+                        figures: model.coinBalance
                         tapAction: () => model.openShop()
                     }
                 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/design/components/component_labels.h"
 #include "dashboard_view_model.h"
 #include "features/home/domain/home_rules.h"
 
@@ -16,8 +17,7 @@ class HomeViewModel : public DashboardViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString subjectLabel READ subjectLabel NOTIFY changed)
-    Q_PROPERTY(qint64 confirmedBalance READ confirmedBalance NOTIFY balanceChanged)
-    Q_PROPERTY(qint64 pendingBalance READ pendingBalance NOTIFY balanceChanged)
+    Q_PROPERTY(lumora::CoinBalanceFigures coinBalance READ coinBalance NOTIFY balanceChanged)
     Q_PROPERTY(QString changedBanner READ changedBanner NOTIFY changed)
     Q_PROPERTY(QVariantMap hero READ hero NOTIFY changed)
     Q_PROPERTY(QVariantMap examStrip READ examStrip NOTIFY changed)
@@ -34,6 +34,8 @@ public:
     QString subjectLabel() const { return _subjectLabel; }
     qint64 confirmedBalance() const;
     qint64 pendingBalance() const;
+    /// The masthead's chip: the wallet's confirmed balance and pending sum.
+    CoinBalanceFigures coinBalance() const { return coinBalanceFigures(confirmedBalance(), pendingBalance()); }
     QString changedBanner() const { return _changedBanner; }
     /// dateLine, dateSpoken, greeting, greetingOneLine, goalHeadline,
     /// goalLine, actionKind, actionLabel, actionSpoken, detail, detailSpoken,

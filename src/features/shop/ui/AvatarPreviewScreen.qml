@@ -50,10 +50,10 @@ Rectangle {
             Accessible.name: vm.spokenTitle
         }
         CoinBalance {
+            objectName: "previewBalance"
             anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
             compact: true
-            balance: vm.balance
-            pending: vm.pending
+            figures: vm.coinBalance
         }
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }

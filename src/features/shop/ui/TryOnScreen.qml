@@ -52,10 +52,10 @@ Rectangle {
         }
         CoinBalance {
             id: balanceChip
+            objectName: "tryOnBalance"
             visible: vm.found
             anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
-            balance: vm.balance
-            pending: vm.pending
+            figures: vm.coinBalance
             compact: true
         }
         Rectangle {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "avatar_preview_rules.h"
+#include "core/design/components/component_labels.h"
 #include "shop_inputs.h"
 
 #include <QObject>
@@ -23,8 +24,7 @@ class AvatarPreviewModel : public QObject {
     Q_PROPERTY(QString description READ description NOTIFY changed)
     Q_PROPERTY(QString kicker READ kicker NOTIFY changed)
     Q_PROPERTY(QString portraitLabel READ portraitLabel NOTIFY changed)
-    Q_PROPERTY(qint64 balance READ balance NOTIFY changed)
-    Q_PROPERTY(qint64 pending READ pending NOTIFY changed)
+    Q_PROPERTY(lumora::CoinBalanceFigures coinBalance READ coinBalance NOTIFY changed)
     /// "equipped", "owned", "noPrice", "missing" or "affordable".
     Q_PROPERTY(QString actionKind READ actionKind NOTIFY changed)
     /// Each: label, value, tone ("plain", "missing", "after").
@@ -55,6 +55,7 @@ public:
     QString portraitLabel() const { return _portraitLabel; }
     qint64 balance() const { return _inputs.balance(); }
     qint64 pending() const { return _inputs.pending(); }
+    CoinBalanceFigures coinBalance() const { return coinBalanceFigures(balance(), pending()); }
     QString actionKind() const;
     QVariantList rows() const;
     QString note() const { return _bar.note; }

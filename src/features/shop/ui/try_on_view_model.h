@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/design/components/component_labels.h"
 #include "features/shop/application/try_on_view.h"
 
 #include <QObject>
@@ -45,8 +46,7 @@ class TryOnViewModel : public QObject {
     /// priceLeft, priceRight, short, priceSpoken, chips (each: label, amount).
     Q_PROPERTY(QVariantMap bar READ bar NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
-    Q_PROPERTY(qint64 balance READ balance NOTIFY changed)
-    Q_PROPERTY(qint64 pending READ pending NOTIFY changed)
+    Q_PROPERTY(lumora::CoinBalanceFigures coinBalance READ coinBalance NOTIFY changed)
 
 public:
     explicit TryOnViewModel(QObject *parent = nullptr);
@@ -78,6 +78,7 @@ public:
     bool busy() const { return _busy; }
     qint64 balance() const;
     qint64 pending() const;
+    CoinBalanceFigures coinBalance() const { return coinBalanceFigures(balance(), pending()); }
     QStringList candidates() const { return _candidates; }
 
     Q_INVOKABLE static qreal pickerTileWidth(qreal width) { return TryOn::pickerTileWidth(width); }
