@@ -427,6 +427,16 @@ TEST(AchievementsPages, TheSaveDialogFitsANarrowWindowAndEscapeSavesNothing) {
         }
     }
 
+    // A stray press beside the dialog keeps what was typed.
+    typeLetters(d.s.page->window.get(), u"xyz"_s);
+    QTest::mouseClick(d.s.page->window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_TRUE(waitForSettledFrame(d.s.page->window.get()));
+    QObject *dialog = d.s.page->root->findChild<QObject *>(u"saveDialog"_s);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->property("opened").toBool());
+    EXPECT_TRUE(d.s.sharing());
+    EXPECT_EQ(name->property("text").toString(), u"xyz.png"_s);
+
     QTest::keyClick(d.s.page->window.get(), Qt::Key_Escape);
     EXPECT_TRUE(d.closed());
     EXPECT_TRUE(d.s.page->waitText(certificate_share::copiedOnly()));

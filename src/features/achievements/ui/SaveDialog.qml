@@ -51,6 +51,8 @@ Item {
         id: dialog
         objectName: "saveDialog"
         title: root.title
+        // A stray press beside the dialog must not throw away a typed name.
+        closePolicy: T.Popup.CloseOnEscape
         // The list takes what the window leaves; on a small one it scrolls.
         readonly property real listHeight: parent ? Math.max(132, Math.min(360, parent.height - 380)) : 240
 
