@@ -123,11 +123,7 @@ struct Page : QmlPage {
     /// its character at a time (umlauts too).
     void typeInto(const QString &field, const QString &text) {
         clickOn(field);
-        for (const QChar ch : text) {
-            const auto key = Qt::Key(ch.toUpper().unicode());
-            QTest::sendKeyEvent(QTest::Click, window.get(), key, QString(ch),
-                                ch.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
-        }
+        typeText(window.get(), text);
     }
     /// The whole page at the window's width.
     void save(const QString &path) {

@@ -225,19 +225,6 @@ QByteArray contents(const QString &path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-/// Types `text` into the window's focused item as a keyboard does: ASCII
-/// through its keys, other letters as the text of a key press.
-void typeLetters(QWindow *window, const QString &text) {
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            typeText(window, QString(c));
-            continue;
-        }
-        QTest::sendKeyEvent(QTest::Press, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
 /// The page with the app's own save dialog asking.
 struct SaveDialogOnPage {
     SharedCertificate s;
@@ -304,7 +291,7 @@ TEST(AchievementsPages, TheSaveDialogSavesUnderTheNameTypedIntoIt) {
         QQuickWindow *window = d.s.page->window.get();
         if (c.replaceAll)
             QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
-        typeLetters(window, c.typed);
+        typeText(window, c.typed);
         const QString expected = QDir::isAbsolutePath(c.file) ? c.file : d.folder + u'/' + c.file;
         EXPECT_EQ(name->property("text").toString(),
                   c.replaceAll ? c.typed : c.typed + u".png"_s) << "the field keeps every letter";
@@ -332,6 +319,7 @@ TEST(AchievementsPages, TheSaveDialogShowsItsFolderAndMovesThroughItByClicks) {
                                 QDir::toNativeSeparators(d.folder), u"Bilder #2"_s})
         EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " in " << texts.join(u" | "_s).toStdString();
 
+    EXPECT_EQ(d.shown(u"saveDialogUp"_s)->property("toolTip").toString(), u"Übergeordneter Ordner"_s);
     QQuickItem *folder = d.entry(u"Bilder #2"_s);
     ASSERT_TRUE(folder);
     d.s.page->click(folder);
@@ -347,7 +335,7 @@ TEST(AchievementsPages, TheSaveDialogShowsItsFolderAndMovesThroughItByClicks) {
     ASSERT_TRUE(waitForSettledFrame(d.s.page->window.get()));
     d.s.page->click(name);
     QTest::keyClick(d.s.page->window.get(), Qt::Key_A, Qt::ControlModifier);
-    typeLetters(d.s.page->window.get(), u"drin"_s);
+    typeText(d.s.page->window.get(), u"drin"_s);
     d.s.page->click(d.shown(u"saveDialogSave"_s));
     EXPECT_TRUE(d.savedAt(d.folder + u"/Bilder #2/drin.png"_s));
     EXPECT_TRUE(d.s.page->warnings.isEmpty()) << d.s.page->warningText();
@@ -367,7 +355,7 @@ TEST(AchievementsPages, TheSaveDialogAsksBeforeItReplacesAFile) {
     ASSERT_TRUE(name) << d.s.page->warningText();
     QQuickWindow *window = d.s.page->window.get();
     QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
-    typeLetters(window, u"alt"_s);
+    typeText(window, u"alt"_s);
     QTest::keyClick(window, Qt::Key_Return);
     const QString question = u"„alt.png“ gibt es in „"_s + QDir::toNativeSeparators(d.folder) +
                              u"“ schon. Möchtest du die Datei ersetzen?"_s;
@@ -428,7 +416,7 @@ TEST(AchievementsPages, TheSaveDialogFitsANarrowWindowAndEscapeSavesNothing) {
     }
 
     // A stray press beside the dialog keeps what was typed.
-    typeLetters(d.s.page->window.get(), u"xyz"_s);
+    typeText(d.s.page->window.get(), u"xyz"_s);
     QTest::mouseClick(d.s.page->window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     ASSERT_TRUE(waitForSettledFrame(d.s.page->window.get()));
     QObject *dialog = d.s.page->root->findChild<QObject *>(u"saveDialog"_s);
@@ -442,6 +430,12 @@ TEST(AchievementsPages, TheSaveDialogFitsANarrowWindowAndEscapeSavesNothing) {
     EXPECT_TRUE(d.s.page->waitText(certificate_share::copiedOnly()));
     EXPECT_FALSE(d.s.sharing());
     EXPECT_EQ(QDir(d.folder).entryList(QDir::Files).size(), 2) << "nothing was saved";
+
+    ASSERT_TRUE(d.ask());
+    d.s.page->click(d.shown(u"saveDialogCancel"_s));
+    EXPECT_TRUE(d.closed());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !d.s.sharing(); }, test::kEventWait)) << "Abbrechen ends the share";
+    EXPECT_EQ(QDir(d.folder).entryList(QDir::Files).size(), 2);
     EXPECT_TRUE(d.s.page->warnings.isEmpty()) << d.s.page->warningText();
 }
 

@@ -57,6 +57,9 @@ TEST(SaveDialogModel, ListsFoldersFirstThenPicturesInGermanOrderWithoutHiddenOrO
     p.model.goUp();
     EXPECT_EQ(p.model.folder(), p.root.path());
 
+    p.model.openFolder(p.folder + u"/weg"_s);
+    EXPECT_EQ(p.model.emptyText(), u"Dieser Ordner lässt sich nicht lesen."_s);
+
     // A folder that went away meanwhile: the dialog opens in what is left of it.
     p.model.start(QUrl::fromLocalFile(p.folder + u"/weg/auch weg"_s), {});
     EXPECT_EQ(p.model.folder(), p.folder);
@@ -159,5 +162,26 @@ TEST(SaveDialogModel, AnExistingFileIsReplacedOnlyOnceTheLearnerAgrees) {
         EXPECT_EQ(chosen.at(0).at(0).toUrl().toLocalFile(), file);
         p.model.confirmReplace();
         EXPECT_EQ(chosen.size(), 1) << "one answer chooses once";
+    }
+}
+
+TEST(SaveDialogModel, SavesOnlyWithANameAndOffersTheNameBeforeItsEndingForTyping) {
+    const struct {
+        QString name;
+        bool canSubmit;
+        int stem;
+    } cases[] = {
+        {u"Lumora-Urkunde-Dranbleiben.png"_s, true, 26},
+        {u"Zeugnis.PNG"_s, true, 7},
+        {u"ohne Endung"_s, true, 11},
+        {u".png"_s, true, 4},
+        {u"  x "_s, true, 4},
+        {u"   "_s, false, 3},
+        {QString(), false, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(SaveDialogModel::canSubmit(c.name), c.canSubmit);
+        EXPECT_EQ(SaveDialogModel::stemLength(c.name), c.stem);
     }
 }

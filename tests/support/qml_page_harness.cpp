@@ -119,10 +119,17 @@ void clickAt(QQuickItem *item, QPointF fraction) {
 
 void typeText(QWindow *window, const QString &text) {
     for (const QChar c : text) {
-        if (c == u'\n')
+        if (c == u'\n') {
             QTest::keyClick(window, Qt::Key_Return);
-        else
+        } else if (c.unicode() < 0x80) {
             QTest::keyClick(window, c.toLatin1());
+        } else {
+            // A key of a German layout ("ü") carries its letter; a letter
+            // without a key of its own ("–") comes as the text alone.
+            const Qt::Key key = c.unicode() <= 0xff ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+            QTest::sendKeyEvent(QTest::Click, window, key, QString(c),
+                                c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+        }
     }
 }
 

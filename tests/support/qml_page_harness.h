@@ -54,8 +54,9 @@ void clickCentre(QQuickItem *item);
 /// Clicks an item at a point given as fractions of its width and height
 /// ({0.5, 0.9}: the middle of its bottom tenth).
 void clickAt(QQuickItem *item, QPointF fraction);
-/// Types ASCII text into the window's focused item, one key press a
-/// character (Return for a line break).
+/// Types text into the window's focused item as a keyboard does, one key
+/// press a character with that character as its text, umlauts and dashes
+/// included (Return for a line break).
 void typeText(QWindow *window, const QString &text);
 
 /// For pictures: waits until `settled` holds (when given), then for the next

@@ -7,6 +7,7 @@
 #include "features/sync/application/sync_status.h"
 #include "features/sync/data/credential_store.h"
 #include "features/sync/data/economy_backend.h"
+#include "features/sync/data/unconfigured_backend.h"
 #include "features/sync/domain/backend_exception.h"
 
 #include <qcoro/qcorofuture.h>
@@ -119,7 +120,7 @@ void AccountViewModel::link(const QString &email, const QString &password) {
     BackendSync *backend = _session->backend();
     if (!backend) {
         _busy = false;
-        _message = u"Kein Server konfiguriert."_s;
+        _message = UnconfiguredBackend::message();
         _messageIsError = true;
         emit stateChanged();
         return;

@@ -38,14 +38,10 @@ Item {
         }
         onReplaceAsked: replace.open()
         onChosen: file => {
-            root.answered = true
             dialog.close()
             root.chosen(file)
         }
     }
-
-    // Set once the learner chose, so the dialog's closing is no cancel.
-    property bool answered: false
 
     Dialog {
         id: dialog
@@ -56,17 +52,13 @@ Item {
         // The list takes what the window leaves; on a small one it scrolls.
         readonly property real listHeight: parent ? Math.max(132, Math.min(360, parent.height - 380)) : 240
 
-        onAboutToShow: root.answered = false
         onOpened: {
             nameField.forceActiveFocus()
             // The name without its ending is selected, ready to be typed over.
-            const dot = nameField.text.toLowerCase().lastIndexOf(".png")
-            nameField.input.select(0, dot > 0 ? dot : nameField.text.length)
+            nameField.input.select(0, places.stemLength(nameField.text))
         }
-        onClosed: {
-            if (!root.answered)
-                root.cancelled()
-        }
+        // Escape and "Abbrechen" reject; a chosen file only closes.
+        onRejected: root.cancelled()
 
         RowLayout {
             width: parent.width
@@ -192,12 +184,12 @@ Item {
             TextButton {
                 objectName: "saveDialogCancel"
                 text: places.cancelLabel
-                onClicked: dialog.close()
+                onClicked: dialog.reject()
             },
             FilledButton {
                 objectName: "saveDialogSave"
                 text: root.acceptLabel
-                enabled: nameField.text.trim().length > 0
+                enabled: places.canSubmit(nameField.text)
                 onClicked: root.submit()
             }
         ]

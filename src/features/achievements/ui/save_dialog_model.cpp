@@ -92,7 +92,6 @@ void SaveDialogModel::start(const QUrl &folder, const QUrl &suggested) {
         emit suggestedNameChanged();
     }
     setPendingReplace({});
-    setError({});
     openFolder(path);
 }
 
@@ -152,12 +151,18 @@ QString SaveDialogModel::pathFor(const QString &typed) const {
     return isPng(path) || QFileInfo(path).isDir() ? path : path + u".png"_s;
 }
 
+bool SaveDialogModel::canSubmit(const QString &typed) { return !typed.trimmed().isEmpty(); }
+
+int SaveDialogModel::stemLength(const QString &name) {
+    return isPng(name) && name.size() > 4 ? int(name.size()) - 4 : int(name.size());
+}
+
 void SaveDialogModel::submit(const QString &typed) {
-    const QString name = typed.trimmed();
-    if (name.isEmpty()) {
+    if (!canSubmit(typed)) {
         setError(u"Gib einen Dateinamen ein."_s);
         return;
     }
+    const QString name = typed.trimmed();
     const QString path = pathFor(name);
     const QFileInfo target(path);
     if (target.isDir()) {

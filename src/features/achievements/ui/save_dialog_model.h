@@ -73,7 +73,12 @@ public:
 
     /// The file a typed name stands for: absolute, clean, ending in ".png".
     /// Empty for a blank name.
-    Q_INVOKABLE QString pathFor(const QString &typed) const;
+    QString pathFor(const QString &typed) const;
+    /// Whether "Speichern" has a name to go by: anything but blanks.
+    Q_INVOKABLE static bool canSubmit(const QString &typed);
+    /// How much of a file name comes before its ".png", the part selected
+    /// for typing over when the dialog opens.
+    Q_INVOKABLE static int stemLength(const QString &name);
 
     /// "Speichern" with `typed` in the name field: opens the folder it names,
     /// says what is wrong with it, asks before replacing a file, or chooses
