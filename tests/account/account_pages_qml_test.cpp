@@ -219,6 +219,24 @@ TEST(AccountPages, TheConfirmationWaitsForTheExactWord) {
     EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
 }
 
+TEST(AccountPages, TheWordIsTypedStraightIntoTheOpenedConfirmation) {
+    SessionFixture fx;
+    Page page(u"Account"_s, u"DataScreen"_s, *fx.session);
+    ASSERT_TRUE(page.root) << page.warningText();
+    ASSERT_TRUE(waitForSettledFrame(page.window.get()));
+    page.click(findItem(page.item(u"danger_delete"_s), u"dangerButton"_s));
+    QQuickItem *confirm = page.item(u"dialogConfirm"_s);
+    QQuickItem *word = page.item(u"wordField"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return confirm->isVisible() && word->hasActiveFocus(); }, kEventWait))
+        << "the field that waits for the word has the keyboard";
+    typeText(page.window.get(), u"LÖSCHEN"_s);
+    EXPECT_EQ(page.text(u"wordField"_s), u"LÖSCHEN"_s);
+    EXPECT_TRUE(confirm->isEnabled());
+    QTest::keyClick(page.window.get(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !confirm->isVisible(); }, kEventWait));
+    EXPECT_TRUE(page.warnings.isEmpty()) << page.warningText();
+}
+
 // The file itself is covered byte for byte by UserDataExport. The answer
 // always comes from the event loop, also when the worker finished the job
 // before the page awaited it (as under load), so waiting after the press

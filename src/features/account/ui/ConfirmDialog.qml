@@ -30,6 +30,9 @@ Dialog {
         open()
     }
 
+    // The word is what the learner has to do next, so the keyboard goes there.
+    onOpened: if (word.length > 0) wordField.forceActiveFocus()
+
     title: spec.title || ""
     text: spec.body || ""
 
